@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Key.h"
+#include "platform/Vector2.h"
+
+namespace Vantry::Platform {
+
+// A raw input event from a backend, in screen pixels (origin lower-left, y up).
+struct InputEvent {
+    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, Quit };
+    Type type = Type::PointerMove;
+    int pointerId = -1;
+    Vector2 position;
+    Key key = Key::Unknown;
+};
+
+}  // namespace Vantry::Platform

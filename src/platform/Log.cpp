@@ -1,0 +1,70 @@
+#include "platform/Log.h"
+
+#include <cstdio>
+
+namespace Vantry::Platform {
+
+LogSink* Log::s_sink = nullptr;
+
+namespace {
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Info:
+            break;
+    }
+    return "info";
+}
+}  // namespace
+
+LogSink::LogSink(bool echoToStderr) : m_echo(echoToStderr), m_previous(Log::s_sink) { Log::s_sink = this; }
+
+LogSink::~LogSink() {
+    if (Log::s_sink == this) {
+        Log::s_sink = m_previous;
+    }
+}
+
+void LogSink::Write(LogLevel level, std::string_view text) {
+    // Bounded so a log line per frame cannot eat the memory of a long session.
+    constexpr size_t kMaxLines = 4096;
+    if (m_lines.size() >= kMaxLines) {
+        m_lines.erase(m_lines.begin(), m_lines.begin() + kMaxLines / 2);
+    }
+    m_lines.push_back({level, std::string(text)});
+    if (m_echo) {
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+    }
+}
+
+bool LogSink::Contains(std::string_view fragment, LogLevel level) const {
+    for (const auto& line : m_lines) {
+        if (line.level == level && line.text.find(fragment) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int LogSink::Count(std::string_view fragment) const {
+    int n = 0;
+    for (const auto& line : m_lines) {
+        if (line.text.find(fragment) != std::string::npos) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+    if (s_sink != nullptr) {
+        s_sink->Write(level, text);
+        return;
+    }
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+}
+
+}  // namespace Vantry::Platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vantry::Platform {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+
+struct LogLine {
+    LogLevel level = LogLevel::Info;
+    std::string text;
+};
+
+// Receives every log line while installed. The runtime installs one for its lifetime, tests read it back.
+class LogSink {
+public:
+    explicit LogSink(bool echoToStderr = true);
+    ~LogSink();
+    LogSink(const LogSink&) = delete;
+    LogSink& operator=(const LogSink&) = delete;
+
+    void Write(LogLevel level, std::string_view text);
+    const std::vector<LogLine>& Lines() const { return m_lines; }
+    void ClearLines() { m_lines.clear(); }
+    bool Contains(std::string_view fragment, LogLevel level) const;
+    int Count(std::string_view fragment) const;
+
+private:
+    bool m_echo;
+    LogSink* m_previous;
+    std::vector<LogLine> m_lines;
+};
+
+// The engine's log: plain text lines at three levels.
+class Log {
+public:
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    static void Write(LogLevel level, std::string_view text);
+
+private:
+    friend class LogSink;
+    static LogSink* s_sink;
+};
+
+}  // namespace Vantry::Platform

@@ -1,0 +1,89 @@
+#include "platform/Runtime.h"
+
+#include <cmath>
+
+#include "platform/CanvasScaler.h"
+#include "platform/IBackend.h"
+#include "platform/Node.h"
+
+namespace Vantry::Platform {
+
+Runtime::Runtime(RuntimeOptions options, IBackend& backend)
+    : m_options(std::move(options)),
+      m_log(m_options.echoLog),
+      m_backend(backend),
+      m_resources(m_options.assetRoots),
+      m_storage(m_options.dataFolder.empty() ? Storage::DefaultFolder() : m_options.dataFolder),
+      m_stage(this),
+      m_scenes(*this) {
+    m_stage.SetFreeHook([this](const Node& n) { m_pointers.Forget(n); });
+}
+
+Runtime::~Runtime() {
+    // The tree goes before the services its behaviours may use while being destroyed.
+    m_stage.ClearScene();
+}
+
+Vector2 Runtime::ScreenSize() const { return m_backend.ScreenSize(); }
+
+bool Runtime::Boot(std::string* error) {
+    BuildList list;
+    std::string why;
+    const auto file = m_resources.Find("scenes/build.json");
+    if (file.empty()) {
+        why = "no scenes/build.json in the asset folders";
+    } else if (BuildList::Load(file, list, why) && list.Count() == 0) {
+        why = file.string() + ": the build list is empty";
+    }
+    if (!why.empty()) {
+        Log::Error(why);
+        if (error != nullptr) {
+            *error = why;
+        }
+        return false;
+    }
+    m_scenes.SetBuildList(std::move(list));
+    return m_scenes.LoadNow(m_scenes.GetBuildList().NameAt(0), error);
+}
+
+void Runtime::ApplyScalers() {
+    const Vector2 screen = ScreenSize();
+    for (const auto& root : m_stage.Roots()) {
+        if (const CanvasScaler* s = root->GetScaler()) {
+            s->Apply(*root, screen);
+        }
+    }
+}
+
+void Runtime::Step(float dt) {
+    if (!std::isfinite(dt) || dt < 0.0f) {
+        dt = 0.0f;
+    }
+    m_dt = dt > kMaxFrameTime ? kMaxFrameTime : dt;
+    m_input.NewFrame();
+    ApplyScalers();
+    m_events.clear();
+    m_backend.PollInput(m_events);
+    for (const auto& ev : m_events) {
+        switch (ev.type) {
+            case InputEvent::Type::Quit:
+                m_quit = true;
+                break;
+            case InputEvent::Type::KeyDown:
+                m_input.Press(ev.key);
+                break;
+            default:
+                m_pointers.Handle(ev, m_stage);
+                break;
+        }
+    }
+    m_stage.StartPending();
+    m_stage.UpdateBehaviours(m_dt);
+    m_stage.StepRoutines();
+    m_backend.Present(m_stage, m_resources);
+    m_stage.FreePending();
+    m_scenes.ApplyPending();
+    ++m_frame;
+}
+
+}  // namespace Vantry::Platform

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/BehaviourRegistry.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/PointerDispatcher.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+#include "platform/Stage.h"
+#include "platform/Storage.h"
+
+namespace Vantry::Platform {
+
+class IBackend;
+
+struct RuntimeOptions {
+    // Folders searched for scenes, prefabs, sprites and sounds, first match wins.
+    std::vector<std::filesystem::path> assetRoots;
+    std::filesystem::path dataFolder;
+    bool echoLog = true;
+};
+
+// The platform engine of one run: the live tree, scenes, input, resources, storage and the frame loop.
+class Runtime {
+public:
+    // Longest frame time handed down; a longer gap (a pause, a debugger) counts as this.
+    static constexpr float kMaxFrameTime = 0.1f;
+
+    Runtime(RuntimeOptions options, IBackend& backend);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    BehaviourRegistry& Registry() { return m_registry; }
+    Stage& GetStage() { return m_stage; }
+    SceneManager& Scenes() { return m_scenes; }
+    Resources& GetResources() { return m_resources; }
+    Storage& GetStorage() { return m_storage; }
+    const Input& GetInput() const { return m_input; }
+    LogSink& GetLog() { return m_log; }
+    IBackend& Backend() { return m_backend; }
+    Vector2 ScreenSize() const;
+
+    // Reads the build list and loads build index 0. False, with the reason logged, when it cannot.
+    bool Boot(std::string* error = nullptr);
+    // One frame with frame time `dt` in seconds.
+    void Step(float dt);
+    float DeltaTime() const { return m_dt; }
+    long FrameCount() const { return m_frame; }
+    bool QuitRequested() const { return m_quit; }
+    void RequestQuit() { m_quit = true; }
+
+    // Fits every root canvas to the screen.
+    void ApplyScalers();
+
+private:
+    RuntimeOptions m_options;
+    LogSink m_log;
+    IBackend& m_backend;
+    BehaviourRegistry m_registry;
+    Resources m_resources;
+    Storage m_storage;
+    Stage m_stage;
+    SceneManager m_scenes;
+    Input m_input;
+    PointerDispatcher m_pointers;
+    std::vector<InputEvent> m_events;
+    float m_dt = 0.0f;
+    long m_frame = 0;
+    bool m_quit = false;
+};
+
+}  // namespace Vantry::Platform

@@ -1,0 +1,87 @@
+#include "testkit/HeadlessWorld.h"
+
+#include <atomic>
+#include <unistd.h>
+
+#include "platform/Node.h"
+#include "platform/SceneLoader.h"
+
+namespace Scour::Testing {
+
+using namespace Vantry::Platform;
+
+namespace {
+std::filesystem::path FreshFolder() {
+    static std::atomic<int> counter{0};
+    auto base = std::filesystem::temp_directory_path() /
+                ("scour-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base);
+    return base;
+}
+}  // namespace
+
+HeadlessWorld::HeadlessWorld(Vector2 screen, std::vector<std::filesystem::path> extraAssetRoots)
+    : m_dataFolder(FreshFolder()), m_backend(screen) {
+    RuntimeOptions opts;
+    opts.assetRoots = std::move(extraAssetRoots);
+    opts.assetRoots.push_back(SCOUR_TEST_DATA_DIR);
+    opts.assetRoots.push_back(SCOUR_ASSETS_DIR);
+    opts.dataFolder = m_dataFolder;
+    opts.echoLog = false;
+    m_runtime = std::make_unique<Runtime>(opts, m_backend);
+}
+
+HeadlessWorld::~HeadlessWorld() {
+    m_runtime.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(m_dataFolder, ec);
+}
+
+bool HeadlessWorld::LoadSceneText(const std::string& text, std::string* error, int /*buildIndex*/) {
+    SceneLoader loader(m_runtime->Registry(), m_runtime->GetResources());
+    std::vector<std::unique_ptr<Node>> roots;
+    std::string why;
+    if (!loader.LoadText(text, "test.json", roots, why)) {
+        if (error != nullptr) {
+            *error = why;
+        }
+        return false;
+    }
+    std::vector<Node*> added;
+    for (auto& r : roots) {
+        added.push_back(GetStage().AddRoot(std::move(r), false));
+    }
+    m_runtime->ApplyScalers();
+    for (Node* n : added) {
+        GetStage().Awaken(*n);
+    }
+    GetStage().StartPending();
+    return true;
+}
+
+void HeadlessWorld::Step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) {
+        m_runtime->Step(dt);
+    }
+}
+
+void HeadlessWorld::Tap(Vector2 pos, int finger) {
+    m_backend.Down(pos, finger);
+    Step();
+    m_backend.Up(pos, finger);
+    Step();
+}
+
+void HeadlessWorld::Drag(Vector2 from, Vector2 to, int steps, int finger) {
+    m_backend.Down(from, finger);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        m_backend.Move(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)), finger);
+        Step();
+    }
+    m_backend.Up(to, finger);
+    Step();
+}
+
+}  // namespace Scour::Testing

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Runtime.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace Scour::Testing {
+
+// A headless runtime with a fresh data folder, for one test. Asset folders: the test's own data, then the
+// game's assets.
+class HeadlessWorld {
+public:
+    explicit HeadlessWorld(Vantry::Platform::Vector2 screen = {1280, 800},
+                           std::vector<std::filesystem::path> extraAssetRoots = {});
+    ~HeadlessWorld();
+
+    Vantry::Platform::Runtime& Rt() { return *m_runtime; }
+    Vantry::Platform::HeadlessBackend& Backend() { return m_backend; }
+    Vantry::Platform::Stage& GetStage() { return m_runtime->GetStage(); }
+    const std::filesystem::path& DataFolder() const { return m_dataFolder; }
+
+    // Loads scene text as the current scene's roots, woken and started like a scene load. False with the
+    // error in `error` when it does not load.
+    bool LoadSceneText(const std::string& text, std::string* error = nullptr, int buildIndex = 0);
+    // Steps `frames` frames of `dt` seconds.
+    void Step(int frames = 1, float dt = 0.125f);
+    // A tap: down and up at one place, one frame each.
+    void Tap(Vantry::Platform::Vector2 pos, int finger = 0);
+    // Down at `from`, `steps` moves to `to` (a frame each), up at `to`.
+    void Drag(Vantry::Platform::Vector2 from, Vantry::Platform::Vector2 to, int steps = 4, int finger = 0);
+
+private:
+    std::filesystem::path m_dataFolder;
+    Vantry::Platform::HeadlessBackend m_backend;
+    std::unique_ptr<Vantry::Platform::Runtime> m_runtime;
+};
+
+}  // namespace Scour::Testing
