@@ -13,9 +13,9 @@ class Runtime;
 // A piece of behaviour attached to a node. Scene data reaches it through `Fields`.
 //
 // Lifecycle: `Awake` once, when its node is first active in a live tree (for a loaded scene, after the whole
-// tree exists and its references are resolved); `Start` once before its first frame (for a loaded scene, after
-// the scene-loaded notification); `Update` every frame while active, for types that ask for it; `OnDestroy`
-// when the node is freed.
+// tree exists and its references are resolved); `Start` once before its first frame (for a loaded scene,
+// after the scene-loaded notification); `Update` every frame while active, for types that ask for it;
+// `OnDestroy` when the node is freed.
 class Behaviour {
 public:
     Behaviour() = default;
@@ -54,9 +54,11 @@ private:
 }  // namespace Vantry::Platform
 
 // Gives a behaviour class its type name and factory. Put it in the public part of the class.
-#define VANTRY_BEHAVIOUR(T)                                                                   \
-    static constexpr std::string_view kTypeName = #T;                                         \
-    std::string_view TypeName() const override { return kTypeName; }                         \
-    std::unique_ptr<::Vantry::Platform::Behaviour> CreateEmpty() const override {             \
-        return std::make_unique<T>();                                                         \
+#define VANTRY_BEHAVIOUR(T)                                                       \
+    static constexpr std::string_view kTypeName = #T;                             \
+    std::string_view TypeName() const override {                                  \
+        return kTypeName;                                                         \
+    }                                                                             \
+    std::unique_ptr<::Vantry::Platform::Behaviour> CreateEmpty() const override { \
+        return std::make_unique<T>();                                             \
     }

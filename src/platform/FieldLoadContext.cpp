@@ -27,7 +27,9 @@ std::string FieldLoadContext::Where() const {
     return out;
 }
 
-void FieldLoadContext::Fail(const std::string& problem) const { throw SceneDataError(Where() + ": " + problem); }
+void FieldLoadContext::Fail(const std::string& problem) const {
+    throw SceneDataError(Where() + ": " + problem);
+}
 
 void FieldLoadContext::Defer(std::string reference, std::function<bool(Node*)> resolve, std::string wanted) {
     m_pending.push_back({std::move(reference), Where(), std::move(resolve), std::move(wanted)});

@@ -132,44 +132,44 @@ const FieldType& Bool() {
                                  }
                                  As<bool>(v) = in.get<bool>();
                              },
-                             [](const void* v, FieldDumpContext&) { return json(As<bool>(v)); }, &CopyPlain<bool>};
+                             [](const void* v, FieldDumpContext&) { return json(As<bool>(v)); },
+                             &CopyPlain<bool>};
     return t;
 }
 
 const FieldType& Int() {
-    static const FieldType t{"int",
-                             [](const json& in, void* v, FieldLoadContext& ctx) {
-                                 As<int>(v) = static_cast<int>(IntegerValue(in, std::numeric_limits<int>::min(),
-                                                                            std::numeric_limits<int>::max(), ctx));
-                             },
-                             [](const void* v, FieldDumpContext&) { return json(As<int>(v)); }, &CopyPlain<int>};
+    static const FieldType t{
+        "int",
+        [](const json& in, void* v, FieldLoadContext& ctx) {
+            As<int>(v) = static_cast<int>(
+                IntegerValue(in, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), ctx));
+        },
+        [](const void* v, FieldDumpContext&) { return json(As<int>(v)); }, &CopyPlain<int>};
     return t;
 }
 
 const FieldType& Int64() {
-    static const FieldType t{"int64",
-                             [](const json& in, void* v, FieldLoadContext& ctx) {
-                                 As<std::int64_t>(v) =
-                                     IntegerValue(in, std::numeric_limits<std::int64_t>::min(),
-                                                  std::numeric_limits<std::int64_t>::max(), ctx);
-                             },
-                             [](const void* v, FieldDumpContext&) { return json(As<std::int64_t>(v)); },
-                             &CopyPlain<std::int64_t>};
+    static const FieldType t{
+        "int64",
+        [](const json& in, void* v, FieldLoadContext& ctx) {
+            As<std::int64_t>(v) = IntegerValue(in, std::numeric_limits<std::int64_t>::min(),
+                                               std::numeric_limits<std::int64_t>::max(), ctx);
+        },
+        [](const void* v, FieldDumpContext&) { return json(As<std::int64_t>(v)); }, &CopyPlain<std::int64_t>};
     return t;
 }
 
 const FieldType& Float() {
-    static const FieldType t{"float",
-                             [](const json& in, void* v, FieldLoadContext& ctx) { As<float>(v) = FloatValue(in, ctx); },
-                             [](const void* v, FieldDumpContext&) { return json(As<float>(v)); }, &CopyPlain<float>};
+    static const FieldType t{
+        "float", [](const json& in, void* v, FieldLoadContext& ctx) { As<float>(v) = FloatValue(in, ctx); },
+        [](const void* v, FieldDumpContext&) { return json(As<float>(v)); }, &CopyPlain<float>};
     return t;
 }
 
 const FieldType& Double() {
-    static const FieldType t{"double",
-                             [](const json& in, void* v, FieldLoadContext& ctx) { As<double>(v) = Number(in, ctx); },
-                             [](const void* v, FieldDumpContext&) { return json(As<double>(v)); },
-                             &CopyPlain<double>};
+    static const FieldType t{
+        "double", [](const json& in, void* v, FieldLoadContext& ctx) { As<double>(v) = Number(in, ctx); },
+        [](const void* v, FieldDumpContext&) { return json(As<double>(v)); }, &CopyPlain<double>};
     return t;
 }
 
@@ -213,14 +213,16 @@ const FieldType& Rgba() {
                     s.erase(0, 1);
                 }
                 if (s.size() != 6 && s.size() != 8) {
-                    ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + in.get<std::string>() + "\"");
+                    ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" +
+                             in.get<std::string>() + "\"");
                 }
                 float ch[4] = {1, 1, 1, 1};
                 for (size_t i = 0; i < s.size() / 2; ++i) {
                     const int hi = HexDigit(s[2 * i]);
                     const int lo = HexDigit(s[2 * i + 1]);
                     if (hi < 0 || lo < 0) {
-                        ctx.Fail("the colour \"" + in.get<std::string>() + "\" has a character that is not hexadecimal");
+                        ctx.Fail("the colour \"" + in.get<std::string>() +
+                                 "\" has a character that is not hexadecimal");
                     }
                     ch[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
                 }
@@ -242,74 +244,78 @@ const FieldType& Rgba() {
 }
 
 const FieldType& NodeRef() {
-    static const FieldType t{
-        "node",
-        [](const json& in, void* v, FieldLoadContext& ctx) {
-            Node*& slot = As<Node*>(v);
-            slot = nullptr;
-            if (in.is_null()) {
-                return;
-            }
-            if (!in.is_string()) {
-                Expected("a node reference (a path, \"#id\" or \"@Prefab\")", in, ctx);
-            }
-            const std::string ref = in.get<std::string>();
-            if (ref.empty()) {
-                return;
-            }
-            if (ref[0] == '@') {
-                if (ctx.GetResources() == nullptr || ctx.Registry() == nullptr) {
-                    ctx.Fail("prefab \"" + ref.substr(1) + "\" cannot be loaded here");
-                }
-                std::string error;
-                slot = ctx.GetResources()->GetPrefab(ref.substr(1), *ctx.Registry(), error);
-                if (slot == nullptr) {
-                    ctx.Fail("prefab \"" + ref.substr(1) + "\" does not load: " + error);
-                }
-                return;
-            }
-            ctx.Defer(ref, [&slot](Node* target) {
-                slot = target;
-                return true;
-            }, "node");
-        },
-        [](const void* v, FieldDumpContext& ctx) {
-            const Node* n = As<Node*>(v);
-            return n == nullptr ? json(nullptr) : json(ctx.PathOf(n));
-        },
-        [](void* dst, const void* src, FieldCopyContext& ctx) { As<Node*>(dst) = ctx.Remap(As<Node*>(src)); }};
+    static const FieldType t{"node",
+                             [](const json& in, void* v, FieldLoadContext& ctx) {
+                                 Node*& slot = As<Node*>(v);
+                                 slot = nullptr;
+                                 if (in.is_null()) {
+                                     return;
+                                 }
+                                 if (!in.is_string()) {
+                                     Expected("a node reference (a path, \"#id\" or \"@Prefab\")", in, ctx);
+                                 }
+                                 const std::string ref = in.get<std::string>();
+                                 if (ref.empty()) {
+                                     return;
+                                 }
+                                 if (ref[0] == '@') {
+                                     if (ctx.GetResources() == nullptr || ctx.Registry() == nullptr) {
+                                         ctx.Fail("prefab \"" + ref.substr(1) + "\" cannot be loaded here");
+                                     }
+                                     std::string error;
+                                     slot =
+                                         ctx.GetResources()->GetPrefab(ref.substr(1), *ctx.Registry(), error);
+                                     if (slot == nullptr) {
+                                         ctx.Fail("prefab \"" + ref.substr(1) + "\" does not load: " + error);
+                                     }
+                                     return;
+                                 }
+                                 ctx.Defer(
+                                     ref,
+                                     [&slot](Node* target) {
+                                         slot = target;
+                                         return true;
+                                     },
+                                     "node");
+                             },
+                             [](const void* v, FieldDumpContext& ctx) {
+                                 const Node* n = As<Node*>(v);
+                                 return n == nullptr ? json(nullptr) : json(ctx.PathOf(n));
+                             },
+                             [](void* dst, const void* src, FieldCopyContext& ctx) {
+                                 As<Node*>(dst) = ctx.Remap(As<Node*>(src));
+                             }};
     return t;
 }
 
 const FieldType& SpriteRef() {
-    static const FieldType t{
-        "sprite",
-        [](const json& in, void* v, FieldLoadContext& ctx) {
-            const Sprite*& slot = As<const Sprite*>(v);
-            slot = nullptr;
-            if (in.is_null()) {
-                return;
-            }
-            if (!in.is_string()) {
-                Expected("a sprite path", in, ctx);
-            }
-            const std::string path = in.get<std::string>();
-            if (path.empty()) {
-                return;
-            }
-            if (ctx.GetResources() == nullptr) {
-                ctx.Fail("sprite \"" + path + "\" cannot be loaded here");
-            }
-            slot = ctx.GetResources()->GetSprite(path);
-            if (slot == nullptr) {
-                ctx.Fail("sprite \"" + path + "\" does not exist");
-            }
-        },
-        [](const void* v, FieldDumpContext&) {
-            const Sprite* s = As<const Sprite*>(v);
-            return s == nullptr ? json(nullptr) : json(s->Path());
-        },
-        &CopyPlain<const Sprite*>};
+    static const FieldType t{"sprite",
+                             [](const json& in, void* v, FieldLoadContext& ctx) {
+                                 const Sprite*& slot = As<const Sprite*>(v);
+                                 slot = nullptr;
+                                 if (in.is_null()) {
+                                     return;
+                                 }
+                                 if (!in.is_string()) {
+                                     Expected("a sprite path", in, ctx);
+                                 }
+                                 const std::string path = in.get<std::string>();
+                                 if (path.empty()) {
+                                     return;
+                                 }
+                                 if (ctx.GetResources() == nullptr) {
+                                     ctx.Fail("sprite \"" + path + "\" cannot be loaded here");
+                                 }
+                                 slot = ctx.GetResources()->GetSprite(path);
+                                 if (slot == nullptr) {
+                                     ctx.Fail("sprite \"" + path + "\" does not exist");
+                                 }
+                             },
+                             [](const void* v, FieldDumpContext&) {
+                                 const Sprite* s = As<const Sprite*>(v);
+                                 return s == nullptr ? json(nullptr) : json(s->Path());
+                             },
+                             &CopyPlain<const Sprite*>};
     return t;
 }
 
@@ -322,9 +328,13 @@ void LoadEnum(const json& in, void* value, int count, FieldLoadContext& ctx) {
     As<int>(value) = static_cast<int>(v);
 }
 
-json DumpEnum(const void* value) { return json(As<int>(value)); }
+json DumpEnum(const void* value) {
+    return json(As<int>(value));
+}
 
-void CopyEnum(void* dst, const void* src) { As<int>(dst) = As<int>(src); }
+void CopyEnum(void* dst, const void* src) {
+    As<int>(dst) = As<int>(src);
+}
 
 void LoadRecord(const json& in, void* record, WalkFn walk, FieldLoadContext& ctx) {
     if (!in.is_object()) {
@@ -399,14 +409,17 @@ void LoadBehaviourRef(const json& in, void* slot, FromBehaviourFn assign, FieldL
     if (ref.empty()) {
         return;
     }
-    ctx.Defer(ref, [slot, assign](Node* target) {
-        for (size_t i = 0; i < target->BehaviourCount(); ++i) {
-            if (assign(slot, target->BehaviourAt(i))) {
-                return true;
+    ctx.Defer(
+        ref,
+        [slot, assign](Node* target) {
+            for (size_t i = 0; i < target->BehaviourCount(); ++i) {
+                if (assign(slot, target->BehaviourAt(i))) {
+                    return true;
+                }
             }
-        }
-        return false;
-    }, "a behaviour of the field's type");
+            return false;
+        },
+        "a behaviour of the field's type");
 }
 
 json DumpBehaviourRef(const void* slot, ToBehaviourFn get, FieldDumpContext& ctx) {
@@ -414,7 +427,8 @@ json DumpBehaviourRef(const void* slot, ToBehaviourFn get, FieldDumpContext& ctx
     return b == nullptr ? json(nullptr) : json(ctx.PathOf(&b->GetNode()));
 }
 
-void CopyBehaviourRef(void* dst, const void* src, ToBehaviourFn get, FromBehaviourFn assign, FieldCopyContext& ctx) {
+void CopyBehaviourRef(void* dst, const void* src, ToBehaviourFn get, FromBehaviourFn assign,
+                      FieldCopyContext& ctx) {
     Behaviour* b = get(src);
     assign(dst, b == nullptr ? nullptr : ctx.Remap(b));
 }

@@ -28,15 +28,17 @@ struct FieldType {
     void (*copy)(void* dst, const void* src, FieldCopyContext& ctx);
 };
 
-
 // A record is any type with a field list.
 template <class T>
-concept FieldRecord = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept FieldRecord = requires(T& t, FieldVisitor& v) {
+    t.Fields(v);
+};
 
 // A pointer to a behaviour, or to an interface a behaviour implements; resolved after the tree exists.
 template <class T>
-concept BehaviourPointer = std::is_pointer_v<T> && std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<T>>> &&
-                           !std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, Node>;
+concept BehaviourPointer =
+    std::is_pointer_v<T> && std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<T>>> &&
+    !std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, Node>;
 
 namespace FieldTypes {
 const FieldType& Bool();
@@ -69,16 +71,17 @@ using ToBehaviourFn = Behaviour* (*)(const void* slot);
 using FromBehaviourFn = bool (*)(void* slot, Behaviour* b);
 void LoadBehaviourRef(const nlohmann::json& in, void* slot, FromBehaviourFn assign, FieldLoadContext& ctx);
 nlohmann::json DumpBehaviourRef(const void* slot, ToBehaviourFn get, FieldDumpContext& ctx);
-void CopyBehaviourRef(void* dst, const void* src, ToBehaviourFn get, FromBehaviourFn assign, FieldCopyContext& ctx);
+void CopyBehaviourRef(void* dst, const void* src, ToBehaviourFn get, FromBehaviourFn assign,
+                      FieldCopyContext& ctx);
 }  // namespace FieldTypes
 
 template <class T>
 struct FieldTraits;
 
-#define VANTRY_FIELD_KIND(T, fn)                                       \
-    template <>                                                        \
-    struct FieldTraits<T> {                                            \
-        static const FieldType& Get() { return FieldTypes::fn(); }     \
+#define VANTRY_FIELD_KIND(T, fn)                                   \
+    template <>                                                    \
+    struct FieldTraits<T> {                                        \
+        static const FieldType& Get() { return FieldTypes::fn(); } \
     }
 VANTRY_FIELD_KIND(bool, Bool);
 VANTRY_FIELD_KIND(int, Int);
@@ -93,8 +96,7 @@ VANTRY_FIELD_KIND(const Sprite*, SpriteRef);
 #undef VANTRY_FIELD_KIND
 
 template <class E>
-    requires std::is_enum_v<E> && (sizeof(E) == sizeof(int))
-struct FieldTraits<E> {
+requires std::is_enum_v<E> &&(sizeof(E) == sizeof(int)) struct FieldTraits<E> {
     static const FieldType& Get() {
         static const FieldType type{
             "enum",
@@ -108,17 +110,19 @@ struct FieldTraits<E> {
 };
 
 template <class R>
-    requires FieldRecord<R> && (!std::is_pointer_v<R>)
-struct FieldTraits<R> {
+requires FieldRecord<R> &&(!std::is_pointer_v<R>)struct FieldTraits<R> {
     static void Walk(void* r, FieldVisitor& v) { static_cast<R*>(r)->Fields(v); }
     static const FieldType& Get() {
-        static const FieldType type{
-            "record",
-            [](const nlohmann::json& in, void* value, FieldLoadContext& ctx) {
-                FieldTypes::LoadRecord(in, value, &Walk, ctx);
-            },
-            [](const void* value, FieldDumpContext& ctx) { return FieldTypes::DumpRecord(value, &Walk, ctx); },
-            [](void* dst, const void* src, FieldCopyContext& ctx) { FieldTypes::CopyRecord(dst, src, &Walk, ctx); }};
+        static const FieldType type{"record",
+                                    [](const nlohmann::json& in, void* value, FieldLoadContext& ctx) {
+                                        FieldTypes::LoadRecord(in, value, &Walk, ctx);
+                                    },
+                                    [](const void* value, FieldDumpContext& ctx) {
+                                        return FieldTypes::DumpRecord(value, &Walk, ctx);
+                                    },
+                                    [](void* dst, const void* src, FieldCopyContext& ctx) {
+                                        FieldTypes::CopyRecord(dst, src, &Walk, ctx);
+                                    }};
         return type;
     }
 };
@@ -158,7 +162,9 @@ template <BehaviourPointer P>
 struct FieldTraits<P> {
     static Behaviour* ToBehaviour(const void* slot) {
         auto p = *static_cast<const P*>(slot);
-        return p == nullptr ? nullptr : dynamic_cast<Behaviour*>(const_cast<std::remove_cv_t<std::remove_pointer_t<P>>*>(p));
+        return p == nullptr
+                   ? nullptr
+                   : dynamic_cast<Behaviour*>(const_cast<std::remove_cv_t<std::remove_pointer_t<P>>*>(p));
     }
     static bool FromBehaviour(void* slot, Behaviour* b) {
         auto* cast = dynamic_cast<P>(b);
@@ -169,17 +175,17 @@ struct FieldTraits<P> {
         return true;
     }
     static const FieldType& Get() {
-        static const FieldType type{
-            "behaviour",
-            [](const nlohmann::json& in, void* value, FieldLoadContext& ctx) {
-                FieldTypes::LoadBehaviourRef(in, value, &FromBehaviour, ctx);
-            },
-            [](const void* value, FieldDumpContext& ctx) {
-                return FieldTypes::DumpBehaviourRef(value, &ToBehaviour, ctx);
-            },
-            [](void* dst, const void* src, FieldCopyContext& ctx) {
-                FieldTypes::CopyBehaviourRef(dst, src, &ToBehaviour, &FromBehaviour, ctx);
-            }};
+        static const FieldType type{"behaviour",
+                                    [](const nlohmann::json& in, void* value, FieldLoadContext& ctx) {
+                                        FieldTypes::LoadBehaviourRef(in, value, &FromBehaviour, ctx);
+                                    },
+                                    [](const void* value, FieldDumpContext& ctx) {
+                                        return FieldTypes::DumpBehaviourRef(value, &ToBehaviour, ctx);
+                                    },
+                                    [](void* dst, const void* src, FieldCopyContext& ctx) {
+                                        FieldTypes::CopyBehaviourRef(dst, src, &ToBehaviour, &FromBehaviour,
+                                                                     ctx);
+                                    }};
         return type;
     }
 };

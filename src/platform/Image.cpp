@@ -6,7 +6,9 @@
 
 namespace Vantry::Platform {
 
-Vector2 Image::NativeSize() const { return m_sprite == nullptr ? Vector2() : m_sprite->NativeSize(); }
+Vector2 Image::NativeSize() const {
+    return m_sprite == nullptr ? Vector2() : m_sprite->NativeSize();
+}
 
 void Image::SetNativeSize() {
     if (m_sprite != nullptr) {

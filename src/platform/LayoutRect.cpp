@@ -40,7 +40,9 @@ void LayoutRect::SetOffsetMax(Vector2 v) {
     m_anchoredPosition += Vector2::Scale(offset, m_pivot);
 }
 
-void LayoutRect::SetSize(Vector2 size) { m_sizeDelta += size - Size(); }
+void LayoutRect::SetSize(Vector2 size) {
+    m_sizeDelta += size - Size();
+}
 
 Vector2 LayoutRect::LocalPosition() const {
     Rect parent;
@@ -52,9 +54,13 @@ Vector2 LayoutRect::LocalPosition() const {
     return lo + Vector2::Scale(hi - lo, m_pivot) + m_anchoredPosition;
 }
 
-void LayoutRect::SetLocalPosition(Vector2 p) { m_anchoredPosition += p - LocalPosition(); }
+void LayoutRect::SetLocalPosition(Vector2 p) {
+    m_anchoredPosition += p - LocalPosition();
+}
 
-Affine2D LayoutRect::LocalToParent() const { return Affine2D::FromTrs(LocalPosition(), m_rotation, m_scale); }
+Affine2D LayoutRect::LocalToParent() const {
+    return Affine2D::FromTrs(LocalPosition(), m_rotation, m_scale);
+}
 
 Affine2D LayoutRect::LocalToWorld() const {
     const Node* parent = m_node->Parent();
@@ -92,7 +98,9 @@ float LayoutRect::WorldRotation() const {
     return r;
 }
 
-void LayoutRect::SetWorldRotation(float degrees) { m_rotation += degrees - WorldRotation(); }
+void LayoutRect::SetWorldRotation(float degrees) {
+    m_rotation += degrees - WorldRotation();
+}
 
 Vector2 LayoutRect::LossyScale() const {
     Vector2 s = m_scale;

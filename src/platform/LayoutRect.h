@@ -41,7 +41,9 @@ public:
     Rect LocalRect() const;
     // Lower-left and upper-right edges relative to the anchors.
     Vector2 OffsetMin() const { return m_anchoredPosition - Vector2::Scale(m_sizeDelta, m_pivot); }
-    Vector2 OffsetMax() const { return m_anchoredPosition + Vector2::Scale(m_sizeDelta, Vector2(1, 1) - m_pivot); }
+    Vector2 OffsetMax() const {
+        return m_anchoredPosition + Vector2::Scale(m_sizeDelta, Vector2(1, 1) - m_pivot);
+    }
     void SetOffsetMin(Vector2 v);
     void SetOffsetMax(Vector2 v);
     // Changes the size, keeping the anchors and the pivot's place.

@@ -20,7 +20,9 @@ const char* LevelName(LogLevel level) {
 }
 }  // namespace
 
-LogSink::LogSink(bool echoToStderr) : m_echo(echoToStderr), m_previous(Log::s_sink) { Log::s_sink = this; }
+LogSink::LogSink(bool echoToStderr) : m_echo(echoToStderr), m_previous(Log::s_sink) {
+    Log::s_sink = this;
+}
 
 LogSink::~LogSink() {
     if (Log::s_sink == this) {

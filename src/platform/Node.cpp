@@ -85,7 +85,8 @@ Node* Node::AddChild(std::unique_ptr<Node> child, int index) {
 }
 
 std::unique_ptr<Node> Node::DetachChild(Node* child) {
-    auto it = std::find_if(m_children.begin(), m_children.end(), [&](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(m_children.begin(), m_children.end(), [&](const auto& c) { return c.get() == child; });
     if (it == m_children.end()) {
         return nullptr;
     }
@@ -115,7 +116,8 @@ bool Node::SetParent(Node* parent, bool keepWorld) {
     std::unique_ptr<Node> self;
     if (m_parent != nullptr) {
         auto& siblings = m_parent->m_children;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
         self = std::move(*it);
         siblings.erase(it);
     } else {
@@ -177,7 +179,9 @@ void Node::SetSiblingIndex(int index) {
     s.insert(s.begin() + to, std::move(self));
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Node::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 bool Node::IsActiveInHierarchy() const {
     for (const Node* n = this; n != nullptr; n = n->m_parent) {

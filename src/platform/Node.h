@@ -82,7 +82,9 @@ public:
         return static_cast<T&>(AddBehaviour(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     size_t BehaviourCount() const { return m_behaviours.size(); }
-    Behaviour* BehaviourAt(size_t i) const { return i < m_behaviours.size() ? m_behaviours[i].get() : nullptr; }
+    Behaviour* BehaviourAt(size_t i) const {
+        return i < m_behaviours.size() ? m_behaviours[i].get() : nullptr;
+    }
 
     // First behaviour on this node that is a T.
     template <class T>

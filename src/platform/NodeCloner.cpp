@@ -43,7 +43,9 @@ void CopyFields(T& dst, const T& src, FieldCopyContext& ctx) {
     FieldTypeOf<T>().copy(&dst, &src, ctx);
 }
 
-void WalkBehaviour(void* b, FieldVisitor& v) { static_cast<Behaviour*>(b)->Fields(v); }
+void WalkBehaviour(void* b, FieldVisitor& v) {
+    static_cast<Behaviour*>(b)->Fields(v);
+}
 
 }  // namespace
 
@@ -52,8 +54,9 @@ std::unique_ptr<Node> NodeCloner::Clone(const Node& source) {
     std::vector<Pair> pairs;
     std::unique_ptr<Node> root = CopyShape(source, ctx, pairs);
     for (const auto& [from, to] : pairs) {
-        FieldTypes::CopyRecord(&to->Rect(), &from->Rect(),
-                               [](void* r, FieldVisitor& v) { static_cast<LayoutRect*>(r)->Fields(v); }, ctx);
+        FieldTypes::CopyRecord(
+            &to->Rect(), &from->Rect(),
+            [](void* r, FieldVisitor& v) { static_cast<LayoutRect*>(r)->Fields(v); }, ctx);
         if (from->GetImage() != nullptr) {
             CopyFields(to->AddImage(), *from->GetImage(), ctx);
         }

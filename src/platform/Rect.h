@@ -13,7 +13,9 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
     constexpr float XMax() const { return x + width; }
     constexpr float YMax() const { return y + height; }
-    constexpr bool Contains(float px, float py) const { return px >= x && px <= x + width && py >= y && py <= y + height; }
+    constexpr bool Contains(float px, float py) const {
+        return px >= x && px <= x + width && py >= y && py <= y + height;
+    }
 };
 
 }  // namespace Vantry::Platform

@@ -4,6 +4,8 @@
 
 namespace Vantry::Platform {
 
-void RectMask::Fields(FieldVisitor& v) { v.Field("enabled", m_enabled); }
+void RectMask::Fields(FieldVisitor& v) {
+    v.Field("enabled", m_enabled);
+}
 
 }  // namespace Vantry::Platform

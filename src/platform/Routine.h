@@ -13,7 +13,9 @@ class Routine {
 public:
     struct promise_type {
         std::function<bool()> waitFor;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         // Runs to its first wait at once, like a plain call would.
         std::suspend_never initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

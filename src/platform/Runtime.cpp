@@ -24,7 +24,9 @@ Runtime::~Runtime() {
     m_stage.ClearScene();
 }
 
-Vector2 Runtime::ScreenSize() const { return m_backend.ScreenSize(); }
+Vector2 Runtime::ScreenSize() const {
+    return m_backend.ScreenSize();
+}
 
 bool Runtime::Boot(std::string* error) {
     BuildList list;

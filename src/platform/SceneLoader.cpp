@@ -24,10 +24,12 @@ using nlohmann::json;
 
 namespace {
 
-const char* const kNodeKeys[] = {"name", "id", "active", "rect", "image", "text", "groupAlpha", "mask", "scaler",
-                                 "behaviours", "children", "prefab"};
+const char* const kNodeKeys[] = {"name",       "id",   "active", "rect",       "image",    "text",
+                                 "groupAlpha", "mask", "scaler", "behaviours", "children", "prefab"};
 
-void WalkBehaviour(void* b, FieldVisitor& v) { static_cast<Behaviour*>(b)->Fields(v); }
+void WalkBehaviour(void* b, FieldVisitor& v) {
+    static_cast<Behaviour*>(b)->Fields(v);
+}
 
 template <class T>
 void LoadElement(const json& in, T& element, const char* key, FieldLoadContext& ctx) {
@@ -187,7 +189,8 @@ Node* FollowPath(const std::string& ref, const std::vector<std::unique_ptr<Node>
     size_t start = 0;
     while (start <= ref.size()) {
         const size_t slash = ref.find('/', start);
-        const std::string part = ref.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            ref.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         Node* found = nullptr;
         for (Node* n : level) {
             if (n->Name() == part) {

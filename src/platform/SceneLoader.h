@@ -22,8 +22,8 @@ public:
     bool LoadFile(const std::filesystem::path& file, std::vector<std::unique_ptr<Node>>& roots,
                   std::string& error);
     // `displayName` stands for the file in error messages.
-    bool LoadText(std::string_view text, const std::string& displayName, std::vector<std::unique_ptr<Node>>& roots,
-                  std::string& error);
+    bool LoadText(std::string_view text, const std::string& displayName,
+                  std::vector<std::unique_ptr<Node>>& roots, std::string& error);
 
 private:
     const BehaviourRegistry& m_registry;

@@ -54,6 +54,12 @@ bool SceneManager::LoadNow(const std::string& name, std::string* errorOut) {
         }
         return false;
     }
+    Install(std::move(roots), name, index);
+    return true;
+}
+
+void SceneManager::Install(std::vector<std::unique_ptr<Node>> roots, const std::string& name,
+                           int buildIndex) {
     Stage& stage = m_runtime.GetStage();
     stage.ClearScene();
     std::vector<Node*> added;
@@ -61,7 +67,7 @@ bool SceneManager::LoadNow(const std::string& name, std::string* errorOut) {
         added.push_back(stage.AddRoot(std::move(r), false));
     }
     m_activeName = name;
-    m_activeIndex = index;
+    m_activeIndex = buildIndex;
     m_runtime.ApplyScalers();
     for (Node* r : added) {
         stage.Awaken(*r);
@@ -72,11 +78,10 @@ bool SceneManager::LoadNow(const std::string& name, std::string* errorOut) {
         const bool still = std::any_of(m_subscribers.begin(), m_subscribers.end(),
                                        [&](const Subscriber& x) { return x.handle == s.handle; });
         if (still) {
-            s.callback(index);
+            s.callback(buildIndex);
         }
     }
     stage.StartPending();
-    return true;
 }
 
 int SceneManager::SubscribeLoaded(LoadedCallback callback) {

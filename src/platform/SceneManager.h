@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 namespace Vantry::Platform {
 
+class Node;
 class Runtime;
 
 // Loads scenes by name. A load asked for during a frame happens after that frame.
@@ -28,6 +30,10 @@ public:
     bool ApplyPending();
     // Loads a scene at once; the error is logged and returned.
     bool LoadNow(const std::string& name, std::string* error = nullptr);
+
+    // Replaces the current scene with already loaded roots: the old scene's roots are freed, the new ones
+    // wake, subscribers hear of the load, then the new behaviours start.
+    void Install(std::vector<std::unique_ptr<Node>> roots, const std::string& name, int buildIndex);
 
     int ActiveIndex() const { return m_activeIndex; }
     const std::string& ActiveName() const { return m_activeName; }

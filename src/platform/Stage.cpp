@@ -161,7 +161,9 @@ void Stage::Awaken(Node& node) {
     }
 }
 
-void Stage::OnActivated(Node& node) { Awaken(node); }
+void Stage::OnActivated(Node& node) {
+    Awaken(node);
+}
 
 void Stage::OnBehaviourAdded(Behaviour& behaviour) {
     if (behaviour.m_node->IsActiveInHierarchy()) {

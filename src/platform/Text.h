@@ -10,8 +10,17 @@ namespace Vantry::Platform {
 class FieldVisitor;
 
 // Where text sits in its rectangle: rows upper, middle, lower; columns left, centre, right.
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                       LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 template <>
 inline constexpr int kEnumCount<TextAlign> = 9;
 

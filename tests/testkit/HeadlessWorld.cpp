@@ -1,7 +1,7 @@
 #include "testkit/HeadlessWorld.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 #include "platform/Node.h"
 #include "platform/SceneLoader.h"
@@ -38,7 +38,7 @@ HeadlessWorld::~HeadlessWorld() {
     std::filesystem::remove_all(m_dataFolder, ec);
 }
 
-bool HeadlessWorld::LoadSceneText(const std::string& text, std::string* error, int /*buildIndex*/) {
+bool HeadlessWorld::LoadSceneText(const std::string& text, std::string* error, int buildIndex) {
     SceneLoader loader(m_runtime->Registry(), m_runtime->GetResources());
     std::vector<std::unique_ptr<Node>> roots;
     std::string why;
@@ -48,16 +48,16 @@ bool HeadlessWorld::LoadSceneText(const std::string& text, std::string* error, i
         }
         return false;
     }
-    std::vector<Node*> added;
-    for (auto& r : roots) {
-        added.push_back(GetStage().AddRoot(std::move(r), false));
-    }
-    m_runtime->ApplyScalers();
-    for (Node* n : added) {
-        GetStage().Awaken(*n);
-    }
-    GetStage().StartPending();
+    m_runtime->Scenes().Install(std::move(roots), "test", buildIndex);
     return true;
+}
+
+void HeadlessWorld::SetBuildList(std::vector<std::string> names) {
+    m_runtime->Scenes().SetBuildList(BuildList(std::move(names)));
+}
+
+bool HeadlessWorld::LoadScene(const std::string& name) {
+    return m_runtime->Scenes().LoadNow(name);
 }
 
 void HeadlessWorld::Step(int frames, float dt) {

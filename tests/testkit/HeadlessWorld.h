@@ -23,9 +23,14 @@ public:
     Vantry::Platform::Stage& GetStage() { return m_runtime->GetStage(); }
     const std::filesystem::path& DataFolder() const { return m_dataFolder; }
 
-    // Loads scene text as the current scene's roots, woken and started like a scene load. False with the
+    // Loads scene text as the current scene, woken, announced and started like a scene load. False with the
     // error in `error` when it does not load.
     bool LoadSceneText(const std::string& text, std::string* error = nullptr, int buildIndex = 0);
+    // Uses these names as the build list; scene files are then found as scenes/NAME.json in the asset
+    // folders.
+    void SetBuildList(std::vector<std::string> names);
+    // Loads a scene of the build list now; false (error logged) when it does not load.
+    bool LoadScene(const std::string& name);
     // Steps `frames` frames of `dt` seconds.
     void Step(int frames = 1, float dt = 0.125f);
     // A tap: down and up at one place, one frame each.
