@@ -419,7 +419,7 @@ void LoadBehaviourRef(const json& in, void* slot, FromBehaviourFn assign, FieldL
             }
             return false;
         },
-        "a behaviour of the field's type");
+        "behaviour of the type the field needs");
 }
 
 json DumpBehaviourRef(const void* slot, ToBehaviourFn get, FieldDumpContext& ctx) {

@@ -48,6 +48,10 @@ public:
         if (!in.is_object()) {
             m_ctx.Fail("a node must be an object");
         }
+        if (in.contains("name") && in["name"].is_string()) {
+            m_ctx.SetNodePath(parentPath.empty() ? in["name"].get<std::string>()
+                                                 : parentPath + "/" + in["name"].get<std::string>());
+        }
         for (auto it = in.begin(); it != in.end(); ++it) {
             bool known = it.key().rfind("//", 0) == 0;
             for (const char* k : kNodeKeys) {

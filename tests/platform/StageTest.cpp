@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+#include "platform/Routine.h"
+#include "platform/Stage.h"
+#include "testkit/HeadlessWorld.h"
+
+using namespace Vantry::Platform;
+using Scour::Testing::HeadlessWorld;
+using Scour::Testing::Probe;
+
+namespace {
+
+class StageTest : public ::testing::Test {
+protected:
+    StageTest() { Scour::Testing::RegisterProbe(world.Rt().Registry()); }
+    void Load(const std::string& text) {
+        std::string error;
+        ASSERT_TRUE(world.LoadSceneText(text, &error)) << error;
+    }
+    HeadlessWorld world;
+};
+
+const char* kTemplateScene = R"({"nodes": [
+  {"name": "Outside", "behaviours": [{"type": "Probe"}]},
+  {"name": "Pool", "active": false, "children": [
+    {"name": "Item", "rect": {"pos": [10, 20]}, "behaviours": [
+      {"type": "Probe", "m_label": "item", "m_node": "Pool/Item/Handle", "m_partner": "Pool/Item/Handle",
+       "m_nodes": ["Outside", "Pool/Item"], "m_entries": [{"m_target": "Pool/Item/Handle"}]}],
+     "children": [{"name": "Handle", "behaviours": [{"type": "Probe", "m_partner": "Outside"}]}]}
+  ]},
+  {"name": "Shelf"}
+]})";
+
+}  // namespace
+
+TEST_F(StageTest, InstantiateDeepCopiesAndRemapsReferencesInsideTheCopy) {
+    Load(kTemplateScene);
+    Node* item = world.GetStage().Find("Pool/Item");
+    Node* outside = world.GetStage().Find("Outside");
+    Node* shelf = world.GetStage().Find("Shelf");
+    Node* copy = world.GetStage().Instantiate(*item, shelf);
+    ASSERT_EQ(copy->Parent(), shelf);
+    Node* handle = copy->FindChild("Handle");
+    ASSERT_NE(handle, nullptr);
+    auto* p = copy->GetBehaviour<Probe>();
+    EXPECT_EQ(p->m_label, "item");
+    EXPECT_EQ(p->m_node, handle);
+    EXPECT_EQ(p->m_partner, handle->GetBehaviour<Probe>());
+    EXPECT_EQ(p->m_nodes, (std::vector<Node*>{outside, copy}));
+    EXPECT_EQ(p->m_entries.at(0).m_target, handle);
+    EXPECT_EQ(handle->GetBehaviour<Probe>()->m_partner, outside->GetBehaviour<Probe>());
+    EXPECT_EQ(copy->Rect().AnchoredPosition(), Vector2(10, 20));
+    // The copy is live and awake at once; the template below an inactive node never woke.
+    EXPECT_EQ(p->awakeCalls, 1);
+    EXPECT_EQ(item->GetBehaviour<Probe>()->awakeCalls, 0);
+    world.Step();
+    EXPECT_EQ(p->startCalls, 1);
+    EXPECT_EQ(p->updates, 1);
+}
+
+TEST_F(StageTest, FreeDeactivatesAtOnceAndDestroysAtTheEndOfTheFrame) {
+    Load(kTemplateScene);
+    Node* outside = world.GetStage().Find("Outside");
+    auto* probe = outside->GetBehaviour<Probe>();
+    world.Step();
+    ASSERT_EQ(probe->updates, 1);
+    world.GetStage().Free(outside);
+    EXPECT_FALSE(outside->IsActiveInHierarchy());
+    EXPECT_EQ(world.GetStage().Find("Outside"), nullptr);
+    world.Step();
+    EXPECT_EQ(world.GetStage().Roots().size(), 2u);
+}
+
+TEST_F(StageTest, LifecycleWakesInTreeOrderStartsOnceAndSkipsInactive) {
+    Load(R"({"nodes": [{"name": "A", "behaviours": [{"type": "Probe"}],
+        "children": [{"name": "Off", "active": false, "behaviours": [{"type": "Probe"}]}]}]})");
+    auto* a = world.GetStage().Find("A")->GetBehaviour<Probe>();
+    Node* off = world.GetStage().Find("A/Off");
+    auto* b = off->GetBehaviour<Probe>();
+    EXPECT_EQ(a->awakeCalls, 1);
+    EXPECT_EQ(a->startCalls, 1);
+    EXPECT_EQ(b->awakeCalls, 0);
+    world.Step(2);
+    EXPECT_EQ(a->updates, 2);
+    EXPECT_EQ(b->updates, 0);
+    off->SetActive(true);
+    EXPECT_EQ(b->awakeCalls, 1);
+    world.Step();
+    EXPECT_EQ(b->startCalls, 1);
+    EXPECT_EQ(b->updates, 1);
+    off->SetActive(false);
+    off->SetActive(true);
+    world.Step();
+    EXPECT_EQ(b->awakeCalls, 1);
+    EXPECT_EQ(b->startCalls, 1);
+}
+
+TEST_F(StageTest, SubtreeQueriesFollowTreeOrderAndIncludeInactiveNodes) {
+    Load(R"({"nodes": [{"name": "R", "behaviours": [{"type": "Probe", "m_label": "r"}], "children": [
+        {"name": "X", "active": false, "behaviours": [{"type": "Probe", "m_label": "x"}],
+         "children": [{"name": "Y", "behaviours": [{"type": "Probe", "m_label": "y"}]}]},
+        {"name": "Z", "behaviours": [{"type": "Probe", "m_label": "z"}]}]}]})");
+    Node* r = world.GetStage().Find("R");
+    std::string order;
+    for (auto* p : r->GetBehavioursInSubtree<Probe>()) {
+        order += p->m_label;
+    }
+    EXPECT_EQ(order, "rxyz");
+    order.clear();
+    for (auto* p : r->GetBehavioursInSubtree<Probe>(false)) {
+        order += p->m_label;
+    }
+    EXPECT_EQ(order, "rz");
+    Node* z = r->FindChild("Z");
+    z->SetAsFirstSibling();
+    EXPECT_EQ(z->SiblingIndex(), 0);
+    EXPECT_EQ(r->Child(1)->Name(), "X");
+}
+
+TEST_F(StageTest, RoutinesWaitFramesAndConditionsAndStopWithTheirOwner) {
+    Load(R"({"nodes": [{"name": "A", "behaviours": [{"type": "Probe"}]}]})");
+    Node* a = world.GetStage().Find("A");
+    auto* probe = a->GetBehaviour<Probe>();
+    std::vector<std::string> trace;
+    bool gate = false;
+    auto routine = [&]() -> Routine {
+        trace.push_back("begin");
+        co_await NextFrame{};
+        trace.push_back("one frame later");
+        co_await WaitUntil{[&] { return gate; }};
+        trace.push_back("gate open");
+    };
+    probe->StartRoutine(routine());
+    EXPECT_EQ(trace, (std::vector<std::string>{"begin"}));
+    world.Step();
+    EXPECT_EQ(trace.back(), "one frame later");
+    world.Step(3);
+    EXPECT_EQ(trace.size(), 2u);
+    gate = true;
+    world.Step();
+    EXPECT_EQ(trace.back(), "gate open");
+    EXPECT_EQ(world.GetStage().RoutineCount(), 0u);
+
+    int ticks = 0;
+    auto forever = [&]() -> Routine {
+        for (;;) {
+            ++ticks;
+            co_await NextFrame{};
+        }
+    };
+    probe->StartRoutine(forever());
+    world.Step(2);
+    world.GetStage().Free(a);
+    world.Step(3);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(world.GetStage().RoutineCount(), 0u);
+}
+
+TEST_F(StageTest, KeptNodesSurviveSceneLoads) {
+    Load(R"({"nodes": [{"name": "Keep"}, {"name": "Drop"}]})");
+    world.GetStage().KeepAcrossLoads(world.GetStage().Find("Keep"));
+    Load(R"({"nodes": [{"name": "New"}]})");
+    EXPECT_NE(world.GetStage().Find("Keep"), nullptr);
+    EXPECT_EQ(world.GetStage().Find("Drop"), nullptr);
+    EXPECT_NE(world.GetStage().Find("New"), nullptr);
+}
+
+TEST(Runtime, HugeFrameGapsAreClamped) {
+    HeadlessWorld world;
+    world.Step(1, 5.0f);
+    EXPECT_FLOAT_EQ(world.Rt().DeltaTime(), Runtime::kMaxFrameTime);
+    world.Step(1, -1.0f);
+    EXPECT_FLOAT_EQ(world.Rt().DeltaTime(), 0.0f);
+}
