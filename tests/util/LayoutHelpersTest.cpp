@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/CanvasScaler.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/PointerEventTrigger.h"
+#include "platform/Sprite.h"
+#include "testkit/HeadlessWorld.h"
+#include "util/EventTriggerExt.h"
+#include "util/ImageExtensions.h"
+#include "util/NodeTreeExt.h"
+#include "util/RectExt.h"
+#include "util/RectTransformExtensions.h"
+
+using namespace Vantry::Generic;
+using Vantry::Platform::Node;
+using Vantry::Platform::Rect;
+using Vantry::Platform::Vector2;
+using RT = RectTransformExtensions;
+
+namespace {
+
+// Root canvas (scale 2, half-size 320 x 200 layout units) > panel at (100, 50) > item at (10, 20).
+struct CanvasTree {
+    std::unique_ptr<Node> root = std::make_unique<Node>("Canvas");
+    Node* panel = nullptr;
+    Node* item = nullptr;
+    CanvasTree() {
+        root->AddScaler();
+        root->Rect().SetAnchoredPosition({640, 400});
+        root->Rect().SetLocalScale({2, 2});
+        root->Rect().SetSizeDelta({640, 400});
+        panel = root->AddChild(std::make_unique<Node>("Panel"));
+        panel->Rect().SetAnchoredPosition({100, 50});
+        item = panel->AddChild(std::make_unique<Node>("Item"));
+        item->Rect().SetAnchoredPosition({10, 20});
+        item->Rect().SetSizeDelta({40, 30});
+    }
+};
+
+}  // namespace
+
+TEST(RectExtTest, CentreBasedIntersectionCountsTouchingEdges) {
+    struct Case {
+        Rect a, b;
+        bool expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 10, 10}, {10, 0, 10, 10}, true},  // touching on x
+        {{0, 0, 10, 10}, {10.01f, 0, 10, 10}, false},
+        {{0, 0, 10, 10}, {0, -10, 10, 10}, true},  // touching on y
+        {{0, 0, 10, 10}, {0, 10.01f, 10, 10}, false},
+        {{0, 0, 10, 10}, {3, 3, 2, 2}, true},  // inside
+        {{0, 0, 4, 40}, {6, 0, 4, 4}, false},  // overlap on y only
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RectExt::Intersects(c.a, c.b), c.expected) << c.b.x << "," << c.b.y;
+        EXPECT_EQ(RectExt::Intersects(c.b, c.a), c.expected) << "swapped " << c.b.x << "," << c.b.y;
+    }
+}
+
+TEST(RectTransformTest, SetSizeMovesEdgesAboutThePivot) {
+    struct Case {
+        Vector2 pivot;
+        float leftMove, rightMove;
+    };
+    const Case cases[] = {{{0.5f, 0.5f}, -10, 10}, {{0, 0}, 0, 20}, {{1, 0}, -20, 0}};
+    for (const auto& c : cases) {
+        Node parent("P");
+        Node* n = parent.AddChild(std::make_unique<Node>("N"));
+        n->Rect().SetPivot(c.pivot);
+        n->Rect().SetAnchoredPosition({5, 5});
+        const Vector2 lo = n->Rect().OffsetMin();
+        const Vector2 hi = n->Rect().OffsetMax();
+        RT::SetSize(n->Rect(), Vector2(120, 100));
+        EXPECT_FLOAT_EQ(n->Rect().OffsetMin().x - lo.x, c.leftMove);
+        EXPECT_FLOAT_EQ(n->Rect().OffsetMax().x - hi.x, c.rightMove);
+        EXPECT_FLOAT_EQ(n->Rect().OffsetMin().y, lo.y);
+        EXPECT_EQ(RT::Size(n->Rect()), Vector2(120, 100));
+        EXPECT_EQ(n->Rect().AnchorMin(), Vector2(0.5f, 0.5f));
+    }
+}
+
+TEST(RectTransformTest, SetSizeKeepsStretchedAnchors) {
+    Node parent("P");
+    parent.Rect().SetSizeDelta({200, 200});
+    Node* n = parent.AddChild(std::make_unique<Node>("N"));
+    n->Rect().SetAnchorMin({0, 0});
+    n->Rect().SetAnchorMax({1, 1});
+    n->Rect().SetSizeDelta({0, 0});
+    RT::SetSize(n->Rect(), Vector2(150, 250));
+    EXPECT_EQ(RT::Size(n->Rect()), Vector2(150, 250));
+    EXPECT_EQ(n->Rect().AnchorMax(), Vector2(1, 1));
+}
+
+TEST(RectTransformTest, SetMaxSizeScalesOnlyWhenTooLarge) {
+    Node n("N");
+    n.Rect().SetSizeDelta({200, 100});
+    RT::SetMaxSize(n.Rect(), 50);
+    EXPECT_EQ(RT::Size(n.Rect()), Vector2(50, 25));
+    n.Rect().SetSizeDelta({40, 30});
+    RT::SetMaxSize(n.Rect(), 50);
+    EXPECT_EQ(RT::Size(n.Rect()), Vector2(40, 30));
+}
+
+TEST(RectTransformTest, SizeRoundsToTwoDecimalsWhenAsked) {
+    Node n("N");
+    n.Rect().SetSizeDelta({10.126f, 3.3349f});
+    EXPECT_FLOAT_EQ(RT::Size(n.Rect(), true).x, 10.13f);
+    EXPECT_FLOAT_EQ(RT::Size(n.Rect(), true).y, 3.33f);
+    EXPECT_FLOAT_EQ(RT::Size(n.Rect(), false).x, 10.126f);
+}
+
+TEST(RectTransformTest, RotationReadsWholeDegreesWithinOneTurn) {
+    struct Case {
+        float parent, self, expected;
+    };
+    const Case cases[] = {{0, -90, 270},   {30, 40.5f, 70}, {0, 41.5f, 42},
+                          {180, 360, 180}, {0, 359.7f, 0},  {0, -720, 0}};
+    for (const auto& c : cases) {
+        Node parent("P");
+        parent.Rect().SetLocalRotation(c.parent);
+        Node* n = parent.AddChild(std::make_unique<Node>("N"));
+        n->Rect().SetLocalRotation(c.self);
+        EXPECT_EQ(RT::Rotation(n->Rect()), c.expected) << c.parent << " + " << c.self;
+    }
+    Node parent("P");
+    parent.Rect().SetLocalRotation(30);
+    Node* n = parent.AddChild(std::make_unique<Node>("N"));
+    RT::SetRotation(n->Rect(), 90.0f);
+    EXPECT_FLOAT_EQ(n->Rect().LocalRotation(), 60.0f);
+}
+
+TEST(RectTransformTest, PositionsAgainstRootAndOther) {
+    CanvasTree t;
+    EXPECT_EQ(RT::GetRect(t.item->Rect()), (Rect{10, 20, 40, 30}));
+    EXPECT_EQ(RT::RectAgainstRoot(*t.item), (Rect{110, 70, 40, 30}));
+    EXPECT_EQ(RT::OffsetToRoot(*t.item), Vector2(100, 50));
+    EXPECT_EQ(RT::RectAgainstOther(*t.item, t.panel), (Rect{10, 20, 40, 30}));
+    EXPECT_EQ(RT::RectAgainstOther(*t.item, t.root.get()), (Rect{110, 70, 40, 30}));
+    EXPECT_EQ(RT::RectAgainstRoot(*t.panel), (Rect{100, 50, 100, 100}));
+    EXPECT_EQ(RT::RectWithOffset(t.item->Rect(), t.panel->Rect()), (Rect{110, 70, 40, 30}));
+    EXPECT_EQ(RT::RectWithOffset(t.item->Rect(), t.item->Rect()), (Rect{10, 20, 40, 30}));
+}
+
+TEST(RectTransformTest, RootCanvasPointsAndEdges) {
+    CanvasTree t;
+    EXPECT_EQ(RT::GetRootCanvasScaler(*t.item, false), t.root->GetScaler());
+    EXPECT_EQ(RT::CenterRootPoint(*t.item), Vector2(320, 200));
+    // Against the right edge: 320 - 20; against the upper-left corner: (-300, 185) plus the offset.
+    EXPECT_EQ(RT::AnchoredPosFromRoot(*t.item, {1, 0}, {0, 0}), Vector2(300, 0));
+    EXPECT_EQ(RT::AnchoredPosFromRoot(*t.item, {-1, 1}, {1, 1}), Vector2(-299, 186));
+    EXPECT_EQ(RT::GetScaledPos(*t.item, {10, -4}), Vector2(5, -2));
+    RT::SetScaledPos(*t.item, {10, -4});
+    EXPECT_EQ(RT::Pos(t.item->Rect()), Vector2(15, 18));
+
+    // Width counts the ancestors: |15 + 100| + 40 > 320 + 20 is false; at x 200 it just touches.
+    EXPECT_FALSE(RT::IsOutOfWidth(*t.item));
+    RT::SetX(t.item->Rect(), 200.0f);
+    EXPECT_FALSE(RT::IsOutOfWidth(*t.item));
+    RT::SetX(t.item->Rect(), 200.5f);
+    EXPECT_TRUE(RT::IsOutOfWidth(*t.item));
+    // Height uses the element's own y only: |18 + 170| + 30 > 200 + 15.
+    EXPECT_TRUE(RT::IsOutOfHeight(*t.item, {0, 170}));
+    EXPECT_FALSE(RT::IsOutOfHeight(*t.item, {0, 167}));
+    EXPECT_EQ(RT::PivotAgainstOther(t.item->Rect(), t.panel->Rect()), Vector2(1, -1));
+}
+
+TEST(RectTransformTest, CanvasScalerFoundAmongDescendantsOnlyWhenAsked) {
+    Node root("Root");
+    Node* a = root.AddChild(std::make_unique<Node>("A"));
+    Node* b = a->AddChild(std::make_unique<Node>("B"));
+    b->AddScaler();
+    Node* c = root.AddChild(std::make_unique<Node>("C"));
+    EXPECT_EQ(RT::GetRootCanvasScaler(*c, false), nullptr);
+    EXPECT_EQ(RT::GetRootCanvasScalerNode(*c, true), b);
+    EXPECT_EQ(RT::GetRootCanvasScalerRectTransform(*c, true), &b->Rect());
+}
+
+TEST(RectTransformTest, ScreenPositionToCanvasUsesTheRuntimeScreen) {
+    Scour::Testing::HeadlessWorld world({1280, 800});
+    auto canvas = std::make_unique<Node>("Canvas");
+    canvas->Rect().SetSizeDelta({640, 400});
+    Node* c = world.GetStage().AddRoot(std::move(canvas));
+    Node* n = c->AddChild(std::make_unique<Node>("N"));
+    EXPECT_EQ(RT::ScreenToAnchoredPos(*c, {640, 400}), Vector2(0, 0));
+    EXPECT_EQ(RT::ScreenToAnchoredPos(*c, {0, 0}), Vector2(-320, -200));
+    EXPECT_EQ(RT::ScreenToAnchoredPos(*c, {1280, 200}), Vector2(320, -100));
+    RT::SetFromScreenPos(n->Rect(), *c, {960, 600});
+    EXPECT_EQ(RT::Pos(n->Rect()), Vector2(160, 100));
+}
+
+TEST(RectTransformTest, IntersectsWithOffsetPlacesTheFirstRectangle) {
+    Node a("A");
+    Node b("B");
+    a.Rect().SetSizeDelta({10, 10});
+    b.Rect().SetSizeDelta({10, 10});
+    b.Rect().SetAnchoredPosition({30, 0});
+    EXPECT_FALSE(RT::Intersects(a.Rect(), b.Rect()));
+    EXPECT_TRUE(RT::Intersects(a.Rect(), b.Rect(), {20, 0}));
+    EXPECT_FALSE(RT::Intersects(a.Rect(), b.Rect(), {19.9f, 0}));
+}
+
+TEST(RectTransformTest, FloatArraySettersUseWhatIsGiven) {
+    Node n("N");
+    n.Rect().SetAnchoredPosition({1, 2});
+    const float one[] = {7};
+    RT::SetPos(n.Rect(), one);
+    EXPECT_EQ(RT::Pos(n.Rect()), Vector2(7, 2));
+    const float three[] = {3, 4, 5};
+    RT::SetPos(n.Rect(), three);
+    EXPECT_EQ(RT::Pos(n.Rect()), Vector2(3, 4));
+    RT::SetScale(n.Rect(), three);
+    EXPECT_EQ(RT::Scale(n.Rect()), Vector2(3, 4));
+    RT::SetDefaultScale(n.Rect());
+    EXPECT_EQ(RT::Scale(n.Rect()), Vector2(1, 1));
+    RT::Clamp(n.Rect(), {0, 0}, {2, 10});
+    EXPECT_EQ(RT::Pos(n.Rect()), Vector2(2, 4));
+}
+
+TEST(ImageExtensionsTest, ImageDataRoundTrip) {
+    Node parent("P");
+    Node* n = parent.AddChild(std::make_unique<Node>("N"));
+    auto& img = n->AddImage();
+    EXPECT_EQ(ImageExtensions::SpriteName(img), "");
+    const Vantry::Platform::Sprite sprite("sprites/room/sun", "sun.svg", {64, 32}, true);
+    ImageExtensions::SetImageData(img, &sprite, ImageData("ignored", {12, -3}, {40.004f, 20}, 90));
+    const ImageData d = ImageExtensions::ImageData(img);
+    EXPECT_EQ(d.m_spriteName, "sun");
+    EXPECT_EQ(d.m_pos, Vector2(12, -3));
+    EXPECT_FLOAT_EQ(d.m_size.x, 40.0f);
+    EXPECT_EQ(d.m_rotation, 90.0f);
+
+    ImageExtensions::SetMaxSize(img, 16);
+    EXPECT_EQ(RT::Size(n->Rect()), Vector2(16, 8));
+
+    const float rg[] = {0.5f, 0.25f};
+    ImageExtensions::SetColor(img, rg);
+    EXPECT_EQ(img.GetColor(), Vantry::Platform::Color(0.5f, 0.25f, 1, 1));
+    ImageExtensions::SetAlpha(img, 0.75f);
+    EXPECT_EQ(ImageExtensions::Alpha(img), 0.75f);
+    EXPECT_EQ(img.GetColor().g, 0.25f);
+}
+
+TEST(NodeTreeExtTest, DepthFirstOnlyWhereAsked) {
+    Node root("R");
+    Node* a = root.AddChild(std::make_unique<Node>("a"));
+    a->AddChild(std::make_unique<Node>("a1"));
+    Node* b = root.AddChild(std::make_unique<Node>("b"));
+    b->AddChild(std::make_unique<Node>("b1"))->AddChild(std::make_unique<Node>("b11"));
+    root.AddChild(std::make_unique<Node>("c"));
+    std::string seen;
+    NodeTreeExt::IterateChildren(root, [&seen](Node& n) {
+        seen += n.Name() + " ";
+        return n.Name()[0] == 'b';
+    });
+    EXPECT_EQ(seen, "a b b1 b11 c ");
+}
+
+TEST(EventTriggerExtTest, SameListenerIsNeverAddedTwice) {
+    using Vantry::Platform::PointerEventKind;
+    Vantry::Platform::PointerEventTrigger trigger;
+    int first = 0;
+    int second = 0;
+    const int keyA = 0;
+    const int keyB = 0;
+    EventTriggerExt::AddEventTriggerListener(trigger, PointerEventKind::Click, &keyA,
+                                             [&](const auto&) { ++first; });
+    EventTriggerExt::AddEventTriggerListener(trigger, PointerEventKind::Click, &keyB,
+                                             [&](const auto&) { ++second; });
+    EventTriggerExt::AddEventTriggerListener(trigger, PointerEventKind::Click, &keyA,
+                                             [&](const auto&) { ++first; });
+    EXPECT_EQ(trigger.ListenerCount(PointerEventKind::Click), 2u);
+    trigger.Invoke(PointerEventKind::Click, {});
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(trigger.HasListeners(PointerEventKind::Down));
+}
