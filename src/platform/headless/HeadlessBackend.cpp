@@ -1,6 +1,15 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include <cmath>
+
+#include "platform/headless/Picture.h"
+#include "platform/headless/SoftwareCanvas.h"
+
 namespace Vantry::Platform {
+
+HeadlessBackend::HeadlessBackend(Vector2 screen) : m_screen(screen) {}
+
+HeadlessBackend::~HeadlessBackend() = default;
 
 void HeadlessBackend::PollInput(std::vector<InputEvent>& out) {
     out.insert(out.end(), m_queue.begin(), m_queue.end());
@@ -21,6 +30,41 @@ void HeadlessBackend::Up(Vector2 pos, int finger) {
 
 void HeadlessBackend::PressKey(Key key) {
     m_queue.push_back({InputEvent::Type::KeyDown, -1, {}, key});
+}
+
+bool HeadlessBackend::Capture(const Stage& stage, Picture& out, std::string* error) {
+    const float w = std::round(m_screen.x);
+    const float h = std::round(m_screen.y);
+    if (!(w >= 1 && h >= 1 && w <= 16384 && h <= 16384)) {
+        if (error != nullptr) {
+            *error = "screen size out of range for a picture";
+        }
+        return false;
+    }
+    const int width = static_cast<int>(w);
+    const int height = static_cast<int>(h);
+    if (!m_canvas || m_canvas->Width() != width || m_canvas->Height() != height) {
+        m_canvas.reset();
+        std::string why;
+        m_canvas = SoftwareCanvas::Create(width, height, why);
+        if (!m_canvas) {
+            if (error != nullptr) {
+                *error = why;
+            }
+            return false;
+        }
+    }
+    return m_canvas->Render(stage, out, error);
+}
+
+bool HeadlessBackend::SaveScreenshot(const Stage& stage, Resources&, const std::string& pngPath,
+                                     std::string* error) {
+    Picture p;
+    return Capture(stage, p, error) && p.SavePng(pngPath, error);
+}
+
+StageRenderer* HeadlessBackend::PictureRenderer() {
+    return m_canvas ? &m_canvas->Renderer() : nullptr;
 }
 
 }  // namespace Vantry::Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,16 @@
 
 namespace Vantry::Platform {
 
-// No window: a fixed screen size, input scripted by the caller, and pictures of a frame on request.
+class Picture;
+class SoftwareCanvas;
+class StageRenderer;
+
+// No window: a fixed screen size, input scripted by the caller, and pictures of a frame on request. Nothing
+// of SDL is touched until the first picture is asked for.
 class HeadlessBackend : public IBackend {
 public:
-    explicit HeadlessBackend(Vector2 screen = {1280, 800}) : m_screen(screen) {}
+    explicit HeadlessBackend(Vector2 screen = {1280, 800});
+    ~HeadlessBackend() override;
 
     Vector2 ScreenSize() const override { return m_screen; }
     void SetScreenSize(Vector2 s) { m_screen = s; }
@@ -24,9 +31,20 @@ public:
     void PressKey(Key key);
     void Queue(const InputEvent& ev) { m_queue.push_back(ev); }
 
+    // Draws the stage as it is now, at the screen size, through a software renderer (the same drawing as
+    // on screen). The renderer and its textures are kept between pictures while the screen size stays.
+    // False, with the reason in `error`, when it cannot.
+    bool Capture(const Stage& stage, Picture& out, std::string* error = nullptr);
+    // Captures and writes the picture as a PNG file.
+    bool SaveScreenshot(const Stage& stage, Resources& resources, const std::string& pngPath,
+                        std::string* error = nullptr);
+    // The renderer of the last picture (its texture caches); none before the first.
+    StageRenderer* PictureRenderer();
+
 private:
     Vector2 m_screen;
     std::vector<InputEvent> m_queue;
+    std::unique_ptr<SoftwareCanvas> m_canvas;
 };
 
 }  // namespace Vantry::Platform

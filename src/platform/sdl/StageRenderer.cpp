@@ -1,0 +1,280 @@
+#include "platform/sdl/StageRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/GroupAlpha.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/RectMask.h"
+#include "platform/Sprite.h"
+#include "platform/Stage.h"
+#include "platform/Text.h"
+
+namespace Vantry::Platform {
+
+namespace {
+
+Uint8 Byte(float v) {
+    if (!(v > 0.0f)) {
+        return 0;
+    }
+    return v >= 1.0f ? 255 : static_cast<Uint8>(std::lround(v * 255.0f));
+}
+
+// Rectangles smaller than this (in pixels) are not drawn.
+constexpr float kMinExtent = 0.01f;
+// Limits the wrap width so that absurd layout sizes stay within int.
+constexpr float kMaxWrapPixels = 1 << 20;
+
+}  // namespace
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_sprites(renderer), m_texts(renderer) {
+    SdlPtr<SDL_Surface> white(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (white) {
+        SDL_FillRect(white.get(), nullptr, 0xFFFFFFFFu);
+        m_white.reset(SDL_CreateTextureFromSurface(renderer, white.get()));
+    }
+    if (m_white) {
+        SDL_SetTextureBlendMode(m_white.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(m_white.get(), SDL_ScaleModeLinear);
+    }
+}
+
+void StageRenderer::Clear() {
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, Byte(kBackground.r), Byte(kBackground.g), Byte(kBackground.b), 255);
+    SDL_RenderClear(m_renderer);
+}
+
+void StageRenderer::Draw(const Stage& stage, Vector2 screen) {
+    ++m_frame;
+    for (const auto& root : stage.Roots()) {
+        DrawTree(*root, screen);
+    }
+    m_texts.EvictUnused(m_frame);
+}
+
+void StageRenderer::DrawTree(const Node& root, Vector2 screen) {
+    m_screen = screen;
+    // A root canvas's scale is the layout-to-pixel scale of everything below it.
+    const float s = std::fabs(root.Rect().LocalScale().x);
+    m_rootScale = std::isfinite(s) && s > 0.0f ? s : 1.0f;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    DrawNode(root, Affine2D::Identity(), 1.0f, Clip{});
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void StageRenderer::DrawNode(const Node& node, const Affine2D& parentWorld, float alpha, const Clip& clip) {
+    if (!node.IsActiveSelf()) {
+        return;
+    }
+    const LayoutRect& rt = node.Rect();
+    const Affine2D world = parentWorld * rt.LocalToParent();
+    if (const GroupAlpha* g = node.GetGroupAlpha()) {
+        alpha *= std::clamp(g->Alpha(), 0.0f, 1.0f);
+    }
+    // A faded-out group draws nothing at all (NaN counts as faded out).
+    if (!(alpha > 0.0f)) {
+        return;
+    }
+    const Rect local = rt.LocalRect();
+    if (const Image* image = node.GetImage()) {
+        DrawImage(*image, world, local, alpha, clip);
+    }
+    if (const Text* text = node.GetText()) {
+        DrawText(*text, world, local, alpha, clip);
+    }
+    if (node.ChildCount() == 0) {
+        return;
+    }
+    Clip inner = clip;
+    const RectMask* mask = node.GetMask();
+    const bool masks = mask != nullptr && mask->IsEnabled();
+    if (masks) {
+        const Vector2 corners[4] = {world.Apply({local.x, local.y}), world.Apply({local.x, local.YMax()}),
+                                    world.Apply({local.XMax(), local.YMax()}),
+                                    world.Apply({local.XMax(), local.y})};
+        float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+        for (const Vector2& c : corners) {
+            minX = std::min(minX, c.x);
+            maxX = std::max(maxX, c.x);
+            minY = std::min(minY, c.y);
+            maxY = std::max(maxY, c.y);
+        }
+        const float limit = 1 << 24;
+        if (!(minX > -limit && maxX < limit && minY > -limit && maxY < limit)) {
+            // Not finite or absurdly far: the mask shows nothing sensible, so it shows nothing.
+            return;
+        }
+        const int left = static_cast<int>(std::lround(minX));
+        const int right = static_cast<int>(std::lround(maxX));
+        const int top = static_cast<int>(std::lround(m_screen.y - maxY));
+        const int bottom = static_cast<int>(std::lround(m_screen.y - minY));
+        const SDL_Rect box{left, top, right - left, bottom - top};
+        if (clip.on) {
+            if (!SDL_IntersectRect(&clip.rect, &box, &inner.rect)) {
+                return;
+            }
+        } else {
+            inner.rect = box;
+        }
+        if (inner.rect.w <= 0 || inner.rect.h <= 0) {
+            return;
+        }
+        inner.on = true;
+        ApplyClip(inner);
+    }
+    for (const auto& child : node.Children()) {
+        DrawNode(*child, world, alpha, inner);
+    }
+    if (masks) {
+        ApplyClip(clip);
+    }
+}
+
+void StageRenderer::DrawImage(const Image& image, const Affine2D& world, const Rect& local, float alpha,
+                              const Clip& clip) {
+    Quad q;
+    if (!MakeQuad(world, local, clip, q)) {
+        return;
+    }
+    SDL_Texture* texture = nullptr;
+    if (const Sprite* sprite = image.GetSprite()) {
+        // A vector sprite is rasterised at the size it covers, but never below its own size on this screen,
+        // so that a pop-in from nothing does not rasterise it again at every step of the way.
+        float scale = m_rootScale;
+        const Vector2 native = sprite->NativeSize();
+        if (sprite->IsVector() && native.x > 0 && native.y > 0) {
+            scale = std::max(scale, std::max(q.width / native.x, q.height / native.y));
+        }
+        texture = m_sprites.Get(*sprite, scale);
+        if (texture == nullptr) {
+            return;
+        }
+    }
+    DrawQuad(texture, q, image.GetColor(), alpha, false);
+}
+
+void StageRenderer::DrawText(const Text& text, const Affine2D& world, const Rect& local, float alpha,
+                             const Clip& clip) {
+    const std::string& s = text.GetString();
+    const float wanted = text.FontSize() * m_rootScale;
+    if (s.empty() || !(wanted >= 0.5f) || !std::isfinite(wanted)) {
+        return;
+    }
+    int pixels = static_cast<int>(std::lround(std::min(wanted, 1e6f)));
+    // Layout units per rendered pixel: the text is rendered at the nearest whole size and kept unscaled,
+    // except when that size is beyond the limit and the rendering has to be stretched.
+    float unitsPerPixel = 1.0f / m_rootScale;
+    if (pixels > TextTextureCache::kMaxPixelSize) {
+        pixels = TextTextureCache::kMaxPixelSize;
+        unitsPerPixel = text.FontSize() / static_cast<float>(pixels);
+    }
+    const float wrapPixels = local.width / unitsPerPixel;
+    const int wrap = wrapPixels >= 1.0f ? static_cast<int>(std::min(wrapPixels, kMaxWrapPixels)) : 0;
+    const int placement = static_cast<int>(text.Align());
+    const int column = placement % 3;
+    const int row = placement / 3;
+    const auto lineAlign = column == 0   ? TextTextureCache::LineAlign::Left
+                           : column == 1 ? TextTextureCache::LineAlign::Center
+                                         : TextTextureCache::LineAlign::Right;
+    const TextTextureCache::Rendered* r = m_texts.Get(s, pixels, text.IsBold(), wrap, lineAlign, m_frame);
+    if (r == nullptr) {
+        return;
+    }
+    const float w = static_cast<float>(r->width) * unitsPerPixel;
+    const float h = static_cast<float>(r->height) * unitsPerPixel;
+    Rect box{0, 0, w, h};
+    box.x = column == 0 ? local.x : column == 1 ? local.x + (local.width - w) * 0.5f : local.XMax() - w;
+    box.y = row == 0 ? local.YMax() - h : row == 1 ? local.y + (local.height - h) * 0.5f : local.y;
+    Quad q;
+    if (!MakeQuad(world, box, clip, q)) {
+        return;
+    }
+    const bool unscaled = std::fabs(q.width - static_cast<float>(r->width)) < 0.5f &&
+                          std::fabs(q.height - static_cast<float>(r->height)) < 0.5f;
+    if (unscaled) {
+        q.width = static_cast<float>(r->width);
+        q.height = static_cast<float>(r->height);
+    }
+    DrawQuad(r->texture.get(), q, text.GetColor(), alpha, unscaled);
+}
+
+bool StageRenderer::MakeQuad(const Affine2D& world, const Rect& local, const Clip& clip, Quad& out) const {
+    const Vector2 origin = world.Apply({local.x, local.y});
+    const Vector2 ux = world.ApplyVector({local.width, 0});
+    const Vector2 uy = world.ApplyVector({0, local.height});
+    out.width = ux.Length();
+    out.height = uy.Length();
+    if (!(out.width > kMinExtent) || !(out.height > kMinExtent) || !std::isfinite(out.width) ||
+        !std::isfinite(out.height)) {
+        return false;
+    }
+    const Vector2 centre = origin + (ux + uy) * 0.5f;
+    if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) {
+        return false;
+    }
+    out.centre = {centre.x, m_screen.y - centre.y};
+    const float ex = (std::fabs(ux.x) + std::fabs(uy.x)) * 0.5f;
+    const float ey = (std::fabs(ux.y) + std::fabs(uy.y)) * 0.5f;
+    out.bounds = {out.centre.x - ex, out.centre.y - ey, 2 * ex, 2 * ey};
+    const SDL_FRect view = clip.on
+                               ? SDL_FRect{static_cast<float>(clip.rect.x), static_cast<float>(clip.rect.y),
+                                           static_cast<float>(clip.rect.w), static_cast<float>(clip.rect.h)}
+                               : SDL_FRect{0, 0, m_screen.x, m_screen.y};
+    if (out.bounds.x >= view.x + view.w || out.bounds.y >= view.y + view.h ||
+        out.bounds.x + out.bounds.w <= view.x || out.bounds.y + out.bounds.h <= view.y) {
+        return false;
+    }
+    // Our angles turn counter-clockwise with y up; SDL's turn clockwise with y down: the same on screen
+    // once the sign is flipped.
+    out.angle = -std::atan2(static_cast<double>(ux.y), static_cast<double>(ux.x)) * 180.0 / std::numbers::pi;
+    out.mirrored = ux.x * uy.y - ux.y * uy.x < 0.0f;
+    return true;
+}
+
+void StageRenderer::DrawQuad(SDL_Texture* texture, const Quad& q, Color color, float alpha, bool snap) {
+    const Uint8 a = Byte(color.a * alpha);
+    if (a == 0) {
+        return;
+    }
+    const Uint8 r = Byte(color.r);
+    const Uint8 g = Byte(color.g);
+    const Uint8 b = Byte(color.b);
+    const bool axisAligned = !q.mirrored && std::fabs(q.angle) < 0.01;
+    SDL_FRect dst{q.centre.x - q.width * 0.5f, q.centre.y - q.height * 0.5f, q.width, q.height};
+    if (texture == nullptr) {
+        if (axisAligned) {
+            SDL_SetRenderDrawColor(m_renderer, r, g, b, a);
+            SDL_RenderFillRectF(m_renderer, &dst);
+            return;
+        }
+        texture = m_white.get();
+        if (texture == nullptr) {
+            return;
+        }
+    }
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    if (axisAligned) {
+        if (snap) {
+            dst.x = std::round(dst.x);
+            dst.y = std::round(dst.y);
+        }
+        SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
+        return;
+    }
+    const SDL_FPoint pivot{q.width * 0.5f, q.height * 0.5f};
+    SDL_RenderCopyExF(m_renderer, texture, nullptr, &dst, q.angle, &pivot,
+                      q.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void StageRenderer::ApplyClip(const Clip& clip) {
+    SDL_RenderSetClipRect(m_renderer, clip.on ? &clip.rect : nullptr);
+}
+
+}  // namespace Vantry::Platform

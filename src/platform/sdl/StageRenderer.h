@@ -1,0 +1,79 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/Affine2D.h"
+#include "platform/Color.h"
+#include "platform/Rect.h"
+#include "platform/sdl/SdlPtr.h"
+#include "platform/sdl/SpriteTextureCache.h"
+#include "platform/sdl/TextTextureCache.h"
+
+namespace Vantry::Platform {
+
+class Image;
+class Node;
+class Stage;
+class Text;
+
+// Draws the live tree onto an SDL renderer: every active node in tree order (a node, then its children), its
+// image, then its text; group alphas fade whole subtrees and masks clip what lies below them. World space
+// is screen pixels with y up; the renderer's output is y down. Must not outlive the SDL renderer.
+class StageRenderer {
+public:
+    // The soft colour behind everything.
+    static constexpr Color kBackground{0.93f, 0.95f, 0.97f, 1.0f};
+
+    explicit StageRenderer(SDL_Renderer* renderer);
+    StageRenderer(const StageRenderer&) = delete;
+    StageRenderer& operator=(const StageRenderer&) = delete;
+
+    // Fills the output with the background colour.
+    void Clear();
+    // Draws every root of the stage in order onto an output of `screen` pixels.
+    void Draw(const Stage& stage, Vector2 screen);
+    // Draws one tree (a root and everything below it).
+    void DrawTree(const Node& root, Vector2 screen);
+
+    SpriteTextureCache& SpriteTextures() { return m_sprites; }
+    TextTextureCache& TextTextures() { return m_texts; }
+    long FrameCount() const { return m_frame; }
+
+private:
+    struct Clip {
+        bool on = false;
+        SDL_Rect rect{0, 0, 0, 0};
+    };
+    // A node's rectangle on the output: centre and size in output pixels (y down), rotation in degrees
+    // clockwise as SDL takes it, and whether it is mirrored.
+    struct Quad {
+        SDL_FPoint centre{0, 0};
+        float width = 0;
+        float height = 0;
+        double angle = 0;
+        bool mirrored = false;
+        SDL_FRect bounds{0, 0, 0, 0};
+    };
+
+    void DrawNode(const Node& node, const Affine2D& parentWorld, float alpha, const Clip& clip);
+    void DrawImage(const Image& image, const Affine2D& world, const Rect& local, float alpha,
+                   const Clip& clip);
+    void DrawText(const Text& text, const Affine2D& world, const Rect& local, float alpha, const Clip& clip);
+    // False when the rectangle has no area, is not finite or lies outside the clip.
+    bool MakeQuad(const Affine2D& world, const Rect& local, const Clip& clip, Quad& out) const;
+    // Draws the texture (none: a filled rectangle) over the quad. `snap` puts an unscaled, unrotated
+    // texture on whole pixels so that text stays sharp.
+    void DrawQuad(SDL_Texture* texture, const Quad& q, Color color, float alpha, bool snap);
+    void ApplyClip(const Clip& clip);
+
+    SDL_Renderer* m_renderer;
+    SpriteTextureCache m_sprites;
+    TextTextureCache m_texts;
+    SdlPtr<SDL_Texture> m_white;
+    Vector2 m_screen;
+    // Layout units to pixels of the tree being drawn.
+    float m_rootScale = 1.0f;
+    long m_frame = 0;
+};
+
+}  // namespace Vantry::Platform

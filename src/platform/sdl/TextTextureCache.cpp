@@ -1,0 +1,94 @@
+#include "platform/sdl/TextTextureCache.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+
+namespace Vantry::Platform {
+
+namespace {
+// The size fonts are opened at; each rendering sets its own.
+constexpr int kOpenSize = 32;
+// Eviction looks at the whole cache only this often.
+constexpr long kEvictionInterval = 60;
+}  // namespace
+
+TextTextureCache::TextTextureCache(SDL_Renderer* renderer, std::string regularFont, std::string boldFont)
+    : m_renderer(renderer), m_fontFiles{std::move(regularFont), std::move(boldFont)} {
+    m_ttfReady = TTF_Init() == 0;
+    if (!m_ttfReady) {
+        Log::Warning(std::string("text cannot be drawn: ") + TTF_GetError());
+    }
+}
+
+TextTextureCache::~TextTextureCache() {
+    m_entries.clear();
+    m_fonts[0].reset();
+    m_fonts[1].reset();
+    if (m_ttfReady) {
+        TTF_Quit();
+    }
+}
+
+TTF_Font* TextTextureCache::Font(bool bold) {
+    const int i = bold ? 1 : 0;
+    if (!m_fonts[i] && !m_fontFailed[i] && m_ttfReady) {
+        m_fonts[i].reset(TTF_OpenFont(m_fontFiles[i].c_str(), kOpenSize));
+        if (!m_fonts[i]) {
+            m_fontFailed[i] = true;
+            Log::Warning("cannot open font " + m_fontFiles[i] + ": " + TTF_GetError());
+        }
+    }
+    return m_fonts[i].get();
+}
+
+const TextTextureCache::Rendered* TextTextureCache::Get(std::string_view text, int pixelSize, bool bold,
+                                                        int wrapWidth, LineAlign align, long frame) {
+    if (text.empty() || pixelSize <= 0) {
+        return nullptr;
+    }
+    pixelSize = std::min(pixelSize, kMaxPixelSize);
+    wrapWidth = std::max(wrapWidth, 0);
+    const KeyView view{text, pixelSize, bold, wrapWidth, align};
+    auto it = m_entries.find(view);
+    if (it == m_entries.end()) {
+        Rendered r;
+        if (TTF_Font* font = Font(bold)) {
+            TTF_SetFontSize(font, pixelSize);
+            TTF_SetFontWrappedAlign(font, static_cast<int>(align));
+            const std::string s(text);
+            SdlPtr<SDL_Surface> surface(TTF_RenderUTF8_Blended_Wrapped(
+                font, s.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth)));
+            ++m_renders;
+            if (surface) {
+                r.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
+                r.width = surface->w;
+                r.height = surface->h;
+            }
+            if (r.texture) {
+                SDL_SetTextureBlendMode(r.texture.get(), SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(r.texture.get(), SDL_ScaleModeLinear);
+            }
+        }
+        // A failure is kept too (without a texture) so that it is not retried every frame.
+        it = m_entries.emplace(Key{std::string(text), pixelSize, bold, wrapWidth, align}, std::move(r)).first;
+    }
+    it->second.lastUsed = frame;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void TextTextureCache::EvictUnused(long frame) {
+    if (frame - m_lastEviction < kEvictionInterval) {
+        return;
+    }
+    m_lastEviction = frame;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (frame - it->second.lastUsed > kKeepFrames) {
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace Vantry::Platform

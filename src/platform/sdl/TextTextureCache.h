@@ -1,0 +1,96 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "platform/sdl/SdlPtr.h"
+
+namespace Vantry::Platform {
+
+// Rendered lines of text for one SDL renderer. Text is rendered white and tinted when drawn, so a colour
+// change costs nothing; a texture unused for a while is dropped.
+class TextTextureCache {
+public:
+    static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // A texture not drawn for this many frames is dropped.
+    static constexpr long kKeepFrames = 600;
+    // Largest font size rendered, in pixels; bigger text is drawn scaled up.
+    static constexpr int kMaxPixelSize = 512;
+
+    enum class LineAlign {
+        Left = TTF_WRAPPED_ALIGN_LEFT,
+        Center = TTF_WRAPPED_ALIGN_CENTER,
+        Right = TTF_WRAPPED_ALIGN_RIGHT
+    };
+
+    struct Rendered {
+        SdlPtr<SDL_Texture> texture;
+        int width = 0;
+        int height = 0;
+        long lastUsed = 0;
+    };
+
+    explicit TextTextureCache(SDL_Renderer* renderer, std::string regularFont = kRegularFont,
+                              std::string boldFont = kBoldFont);
+    ~TextTextureCache();
+    TextTextureCache(const TextTextureCache&) = delete;
+    TextTextureCache& operator=(const TextTextureCache&) = delete;
+
+    // The text rendered at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line breaks), marked used
+    // in `frame`. None when there is nothing to draw or it cannot be rendered.
+    const Rendered* Get(std::string_view text, int pixelSize, bool bold, int wrapWidth, LineAlign align,
+                        long frame);
+    // Drops the textures not used for kKeepFrames frames before `frame`.
+    void EvictUnused(long frame);
+
+    size_t Size() const { return m_entries.size(); }
+    // How many times text was rendered.
+    int RenderCount() const { return m_renders; }
+
+private:
+    struct Key {
+        std::string text;
+        int size;
+        bool bold;
+        int wrap;
+        LineAlign align;
+    };
+    struct KeyView {
+        std::string_view text;
+        int size;
+        bool bold;
+        int wrap;
+        LineAlign align;
+    };
+    // Compares keys and views alike, so that a lookup copies no string.
+    struct Less {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return Tie(a) < Tie(b);
+        }
+        template <class K>
+        static auto Tie(const K& k) {
+            return std::tuple<std::string_view, int, bool, int, int>(k.text, k.size, k.bold, k.wrap,
+                                                                     static_cast<int>(k.align));
+        }
+    };
+    TTF_Font* Font(bool bold);
+
+    SDL_Renderer* m_renderer;
+    std::string m_fontFiles[2];
+    SdlPtr<TTF_Font> m_fonts[2];
+    bool m_fontFailed[2] = {false, false};
+    bool m_ttfReady = false;
+    std::map<Key, Rendered, Less> m_entries;
+    long m_lastEviction = 0;
+    int m_renders = 0;
+};
+
+}  // namespace Vantry::Platform
