@@ -5,6 +5,7 @@
 #include "platform/CanvasScaler.h"
 #include "platform/IBackend.h"
 #include "platform/Node.h"
+#include "platform/audio/SilentAudioDevice.h"
 
 namespace Vantry::Platform {
 
@@ -14,6 +15,7 @@ Runtime::Runtime(RuntimeOptions options, IBackend& backend)
       m_backend(backend),
       m_resources(m_options.assetRoots),
       m_storage(m_options.dataFolder.empty() ? Storage::DefaultFolder() : m_options.dataFolder),
+      m_audio(std::make_unique<SilentAudioDevice>()),
       m_stage(this),
       m_scenes(*this) {
     m_stage.SetFreeHook([this](const Node& n) { m_pointers.Forget(n); });
@@ -22,6 +24,10 @@ Runtime::Runtime(RuntimeOptions options, IBackend& backend)
 Runtime::~Runtime() {
     // The tree goes before the services its behaviours may use while being destroyed.
     m_stage.ClearScene();
+}
+
+void Runtime::SetAudio(std::unique_ptr<IAudioDevice> audio) {
+    m_audio = audio != nullptr ? std::move(audio) : std::make_unique<SilentAudioDevice>();
 }
 
 Vector2 Runtime::ScreenSize() const {

@@ -12,6 +12,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Stage.h"
 #include "platform/Storage.h"
+#include "platform/audio/IAudioDevice.h"
 
 namespace Vantry::Platform {
 
@@ -40,6 +41,9 @@ public:
     SceneManager& Scenes() { return m_scenes; }
     Resources& GetResources() { return m_resources; }
     Storage& GetStorage() { return m_storage; }
+    // Silent until a device is set; none sets the silent one again.
+    IAudioDevice& GetAudio() { return *m_audio; }
+    void SetAudio(std::unique_ptr<IAudioDevice> audio);
     const Input& GetInput() const { return m_input; }
     LogSink& GetLog() { return m_log; }
     IBackend& Backend() { return m_backend; }
@@ -64,6 +68,8 @@ private:
     BehaviourRegistry m_registry;
     Resources m_resources;
     Storage m_storage;
+    // Before the stage: the players in the tree go first.
+    std::unique_ptr<IAudioDevice> m_audio;
     Stage m_stage;
     SceneManager m_scenes;
     Input m_input;
