@@ -1,0 +1,300 @@
+#include "core/JsonDataSerializer.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "platform/Log.h"
+#include "platform/Storage.h"
+
+namespace Vantry::Core {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// The shortest decimal text that reads back as the same float, as a double: 0.7f is saved as 0.7, not as
+// the double nearest to it (0.699999988079071).
+double FloatForText(float value) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof(buf), value);
+    *res.ptr = '\0';
+    return std::strtod(buf, nullptr);
+}
+
+class JsonWriter final : public SaveVisitor {
+public:
+    explicit JsonWriter(Json& out) : m_out(out) { m_out = Json::object(); }
+
+protected:
+    void OnBool(std::string_view name, bool& value) override { Put(name, value); }
+    void OnInt(std::string_view name, int& value) override { Put(name, value); }
+    void OnInt64(std::string_view name, std::int64_t& value) override { Put(name, value); }
+    void OnFloat(std::string_view name, float& value) override {
+        // JSON has no NaN or infinity; leaving the key out makes the reader keep the field's default.
+        if (std::isfinite(value)) {
+            Put(name, FloatForText(value));
+        }
+    }
+    void OnDouble(std::string_view name, double& value) override {
+        if (std::isfinite(value)) {
+            Put(name, value);
+        }
+    }
+    void OnString(std::string_view name, std::string& value) override { Put(name, value); }
+    void OnStrings(std::string_view name, std::vector<std::string>& value) override {
+        Json arr = Json::array();
+        for (const std::string& s : value) {
+            arr.push_back(s);
+        }
+        Put(name, std::move(arr));
+    }
+    void OnRecord(std::string_view name, const RecordRef& record) override { Put(name, Write(record)); }
+    void OnList(std::string_view name, const ListRef& list) override {
+        Json arr = Json::array();
+        const size_t n = list.size(list.list);
+        for (size_t i = 0; i < n; ++i) {
+            arr.push_back(Write(list.at(list.list, i)));
+        }
+        Put(name, std::move(arr));
+    }
+
+public:
+    static Json Write(const RecordRef& record) {
+        Json out;
+        JsonWriter w(out);
+        record.walk(record.record, w);
+        return out;
+    }
+
+private:
+    template <class V>
+    void Put(std::string_view name, V&& value) {
+        m_out[std::string(name)] = std::forward<V>(value);
+    }
+
+    Json& m_out;
+};
+
+// Fills a record from a JSON object. The first value of the wrong kind stops the load (`Problem()`); a
+// number out of range for its field is skipped so the field keeps its default.
+class JsonReader final : public SaveVisitor {
+public:
+    JsonReader(const Json& in, std::string where, std::string& problem)
+        : m_in(in), m_where(std::move(where)), m_problem(problem) {}
+
+    static void Read(const Json& in, const RecordRef& record, const std::string& where,
+                     std::string& problem) {
+        if (!problem.empty()) {
+            return;
+        }
+        if (!in.is_object()) {
+            problem = (where.empty() ? std::string("the text") : where) + ": expected an object";
+            return;
+        }
+        JsonReader r(in, where, problem);
+        record.walk(record.record, r);
+    }
+
+protected:
+    void OnBool(std::string_view name, bool& value) override {
+        if (const Json* j = Find(name)) {
+            if (!j->is_boolean()) {
+                Fail(name, "expected true or false");
+                return;
+            }
+            value = j->get<bool>();
+        }
+    }
+    void OnInt(std::string_view name, int& value) override { ReadInteger(name, value); }
+    void OnInt64(std::string_view name, std::int64_t& value) override { ReadInteger(name, value); }
+    void OnFloat(std::string_view name, float& value) override {
+        double d = 0;
+        if (ReadNumber(name, d) && std::fabs(d) <= std::numeric_limits<float>::max()) {
+            value = static_cast<float>(d);
+        }
+    }
+    void OnDouble(std::string_view name, double& value) override {
+        double d = 0;
+        if (ReadNumber(name, d)) {
+            value = d;
+        }
+    }
+    void OnString(std::string_view name, std::string& value) override {
+        if (const Json* j = Find(name)) {
+            if (!j->is_string()) {
+                Fail(name, "expected a string");
+                return;
+            }
+            value = j->get<std::string>();
+        }
+    }
+    void OnStrings(std::string_view name, std::vector<std::string>& value) override {
+        const Json* j = Find(name);
+        if (j == nullptr) {
+            return;
+        }
+        if (!j->is_array()) {
+            Fail(name, "expected an array of strings");
+            return;
+        }
+        std::vector<std::string> out;
+        for (const Json& e : *j) {
+            if (!e.is_string()) {
+                Fail(name, "expected an array of strings");
+                return;
+            }
+            out.push_back(e.get<std::string>());
+        }
+        value = std::move(out);
+    }
+    void OnRecord(std::string_view name, const RecordRef& record) override {
+        if (const Json* j = Find(name)) {
+            Read(*j, record, Path(name), m_problem);
+        }
+    }
+    void OnList(std::string_view name, const ListRef& list) override {
+        const Json* j = Find(name);
+        if (j == nullptr) {
+            return;
+        }
+        if (!j->is_array()) {
+            Fail(name, "expected an array");
+            return;
+        }
+        list.resize(list.list, j->size());
+        for (size_t i = 0; i < j->size() && m_problem.empty(); ++i) {
+            Read((*j)[i], list.at(list.list, i), Path(name) + "[" + std::to_string(i) + "]", m_problem);
+        }
+    }
+
+private:
+    const Json* Find(std::string_view name) const {
+        if (!m_problem.empty()) {
+            return nullptr;
+        }
+        const auto it = m_in.find(std::string(name));
+        return it == m_in.end() ? nullptr : &*it;
+    }
+    std::string Path(std::string_view name) const {
+        return m_where.empty() ? std::string(name) : m_where + "." + std::string(name);
+    }
+    void Fail(std::string_view name, const char* what) { m_problem = Path(name) + ": " + what; }
+
+    // True with a finite value; false when the key is missing or the number unusable.
+    bool ReadNumber(std::string_view name, double& out) {
+        const Json* j = Find(name);
+        if (j == nullptr) {
+            return false;
+        }
+        if (!j->is_number()) {
+            Fail(name, "expected a number");
+            return false;
+        }
+        out = j->get<double>();
+        return std::isfinite(out);
+    }
+    template <class I>
+    void ReadInteger(std::string_view name, I& value) {
+        const Json* j = Find(name);
+        if (j == nullptr) {
+            return;
+        }
+        if (!j->is_number()) {
+            Fail(name, "expected a number");
+            return;
+        }
+        if (j->is_number_unsigned()) {
+            const auto u = j->get<std::uint64_t>();
+            if (u <= static_cast<std::uint64_t>(std::numeric_limits<I>::max())) {
+                value = static_cast<I>(u);
+            }
+        } else if (j->is_number_integer()) {
+            const auto s = j->get<std::int64_t>();
+            if (s >= std::numeric_limits<I>::min() && s <= std::numeric_limits<I>::max()) {
+                value = static_cast<I>(s);
+            }
+        } else {
+            // 3.0 is taken as 3; 2.5, 1e30 and the like are not integers of this field.
+            const double d = j->get<double>();
+            if (std::isfinite(d) && d == std::trunc(d) &&
+                d >= static_cast<double>(std::numeric_limits<I>::min()) &&
+                d < -static_cast<double>(std::numeric_limits<I>::min())) {
+                value = static_cast<I>(d);
+            }
+        }
+    }
+
+    const Json& m_in;
+    std::string m_where;
+    std::string& m_problem;
+};
+
+}  // namespace
+
+JsonDataSerializer::JsonDataSerializer(Platform::Storage& storage) : m_storage(storage) {}
+
+std::string JsonDataSerializer::WriteText(const SaveVisitor::RecordRef& record) {
+    // Strings that are not valid UTF-8 are written with replacement characters rather than failing the save.
+    return JsonWriter::Write(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool JsonDataSerializer::ReadText(const std::string& text, const SaveVisitor::RecordRef& record,
+                                  std::string* problem) {
+    const Json doc = Json::parse(text, nullptr, false);
+    std::string why;
+    if (doc.is_discarded()) {
+        why = "not valid JSON";
+    } else {
+        JsonReader::Read(doc, record, "", why);
+    }
+    if (problem != nullptr) {
+        *problem = why;
+    }
+    return why.empty();
+}
+
+bool JsonDataSerializer::Exists(const std::string& path) const {
+    return m_storage.Exists(path);
+}
+
+void JsonDataSerializer::Delete(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove(m_storage.PathOf(path), ec);
+}
+
+bool JsonDataSerializer::SaveRecordTo(const SaveVisitor::RecordRef& record, const std::string& path) {
+    if (!m_storage.Write(path, WriteText(record))) {
+        Platform::Log::Warning("save file " + m_storage.PathOf(path).string() +
+                               " could not be written; the previous file is kept");
+        return false;
+    }
+    return true;
+}
+
+bool JsonDataSerializer::LoadRecordFrom(const SaveVisitor::RecordRef& record, const std::string& path) {
+    if (!m_storage.Exists(path)) {
+        return false;
+    }
+    const std::string shown = m_storage.PathOf(path).string();
+    const std::optional<std::string> text = m_storage.Read(path);
+    std::string problem = "cannot be read";
+    if (text.has_value() && ReadText(*text, record, &problem)) {
+        return true;
+    }
+    // A bad file must neither stop the game nor be overwritten by the defaults written next.
+    if (m_storage.SetAside(path)) {
+        Platform::Log::Warning("save file " + shown + " is unreadable (" + problem + "); kept as " + shown +
+                               ".corrupt, defaults used");
+    } else {
+        Platform::Log::Warning("save file " + shown + " is unreadable (" + problem +
+                               ") and could not be set aside; defaults used");
+    }
+    return false;
+}
+
+}  // namespace Vantry::Core

@@ -1,0 +1,20 @@
+#include "pretend/events/BaseReceiverEv.h"
+
+#include "pretend/StringExt.h"
+
+namespace Vantry::Pretend {
+
+bool BaseReceiverEv::Matches(const BaseSenderEv& sender, EventScope scope, bool ignoreScope) const {
+    if (!ignoreScope) {
+        if (scope != m_type) {
+            return false;
+        }
+        if (scope != EventScope::Internal &&
+            !StringExt::Matches(sender.m_senderId, m_senderId, m_compareSenderType)) {
+            return false;
+        }
+    }
+    return StringExt::Matches(sender.m_eventId, m_eventId, m_compareEvType);
+}
+
+}  // namespace Vantry::Pretend
