@@ -13,14 +13,14 @@ namespace Vantry::Platform {
 namespace {
 
 // The scale actually used for a vector sprite: finite, positive and within the side limit.
-float UsableScale(const Sprite& sprite, float scale) {
+float UsableScale(const Sprite& sprite, float scale, int sideLimit) {
     const Vector2 native = sprite.NativeSize();
     if (!std::isfinite(scale) || scale <= 0.0f) {
         scale = 1.0f;
     }
     const float longest = std::max(native.x, native.y);
     if (longest > 0.0f) {
-        scale = std::min(scale, static_cast<float>(SpriteTextureCache::kMaxSide) / longest);
+        scale = std::min(scale, static_cast<float>(sideLimit) / longest);
     }
     return scale;
 }
@@ -62,7 +62,7 @@ SDL_Texture* SpriteTextureCache::Get(const Sprite& sprite, float pixelScale) {
     if (e.failed) {
         return nullptr;
     }
-    const float scale = sprite.IsVector() ? UsableScale(sprite, pixelScale) : 1.0f;
+    const float scale = sprite.IsVector() ? UsableScale(sprite, pixelScale, m_sideLimit) : 1.0f;
     if (e.texture && !(sprite.IsVector() && scale > e.scale * kRegrowFactor)) {
         return e.texture.get();
     }

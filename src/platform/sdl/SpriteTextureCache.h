@@ -18,7 +18,7 @@ class SpriteTextureCache {
 public:
     // A vector sprite asked for more than this many times its rasterised scale is rasterised again.
     static constexpr float kRegrowFactor = 1.25f;
-    // Longest side of a rasterised vector sprite, in pixels.
+    // Longest side of a rasterised vector sprite, in pixels, whatever the screen.
     static constexpr int kMaxSide = 4096;
 
     explicit SpriteTextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
@@ -35,6 +35,10 @@ public:
     // The scale a vector sprite was last rasterised at; 0 when it never was.
     float RasterScale(const Sprite* sprite) const;
     size_t Size() const { return m_entries.size(); }
+    // Longest side a vector sprite is rasterised at (at most kMaxSide); more would cost memory and time for
+    // detail the screen cannot show.
+    void SetSideLimit(int pixels) { m_sideLimit = pixels < 1 ? 1 : pixels > kMaxSide ? kMaxSide : pixels; }
+    int SideLimit() const { return m_sideLimit; }
 
 private:
     struct Entry {
@@ -49,6 +53,7 @@ private:
     SDL_Renderer* m_renderer;
     std::unordered_map<const Sprite*, Entry> m_entries;
     int m_decodes = 0;
+    int m_sideLimit = kMaxSide;
 };
 
 }  // namespace Vantry::Platform

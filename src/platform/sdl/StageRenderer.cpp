@@ -51,6 +51,9 @@ void StageRenderer::Clear() {
 
 void StageRenderer::Draw(const Stage& stage, Vector2 screen) {
     ++m_frame;
+    // Twice the screen leaves room for zoomed-in pictures without rasterising far beyond what can be seen.
+    const float longest = std::max(screen.x, screen.y);
+    m_sprites.SetSideLimit(std::isfinite(longest) ? static_cast<int>(std::min(longest * 2.0f, 1e6f)) : 1);
     for (const auto& root : stage.Roots()) {
         DrawTree(*root, screen);
     }

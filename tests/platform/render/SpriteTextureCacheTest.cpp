@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "platform/Sprite.h"
+#include "platform/render/RenderScene.h"
+
+using namespace Vantry::Platform;
+using Scour::Testing::RenderScene;
+
+namespace {
+
+// The disc is 64x64 units of its own; on this screen (root scale 0.5) a node of `size` units covers
+// size / 2 pixels.
+Node* AddDisc(RenderScene& s, float size) {
+    Node* n = RenderScene::Box(s.canvas, "Disc", {0, 0}, {size, size}, Color::White());
+    n->GetImage()->SetSprite(s.GetSprite("sprites/test/disc"));
+    return n;
+}
+
+}  // namespace
+
+TEST(SpriteTextureCache, AVectorSpriteIsRasterisedOnceAcrossFramesAndSceneLoads) {
+    RenderScene s;
+    const Sprite* disc = s.GetSprite("sprites/test/disc");
+    ASSERT_NE(disc, nullptr);
+    AddDisc(s, 256);
+    s.Shot();
+    s.Shot();
+    EXPECT_EQ(s.Sprites().DecodeCount(disc), 1);
+    // 256 units at root scale 0.5: 128 px for 64 native units.
+    EXPECT_FLOAT_EQ(s.Sprites().RasterScale(disc), 2.0f);
+    // A new scene with the same sprite, twice.
+    s.world.GetStage().ClearScene();
+    s.MakeCanvas();
+    AddDisc(s, 256);
+    RenderScene::Box(s.canvas, "Second", {200, 0}, {200, 200}, Color::White())->GetImage()->SetSprite(disc);
+    s.Shot();
+    EXPECT_EQ(s.Sprites().DecodeCount(disc), 1);
+    EXPECT_EQ(s.Sprites().DecodeCount(), 1);
+}
+
+TEST(SpriteTextureCache, OnlyANotablyLargerDrawingRasterisesAgain) {
+    struct Step {
+        float size;
+        int decodes;
+        float rasterScale;
+    };
+    const Step steps[] = {
+        {256, 1, 2.0f},  // 128 px
+        {300, 1, 2.0f},  // 150 px: within a quarter more, kept
+        {384, 2, 3.0f},  // 192 px: half as large again
+        {128, 2, 3.0f},  // smaller: the larger picture serves
+        {256, 2, 3.0f},
+    };
+    RenderScene s;
+    const Sprite* disc = s.GetSprite("sprites/test/disc");
+    Node* n = AddDisc(s, 256);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.size);
+        n->Rect().SetSizeDelta({step.size, step.size});
+        s.Shot();
+        EXPECT_EQ(s.Sprites().DecodeCount(disc), step.decodes);
+        EXPECT_FLOAT_EQ(s.Sprites().RasterScale(disc), step.rasterScale);
+    }
+}
+
+TEST(SpriteTextureCache, APopInFromNothingRasterisesOnceAtTheSpritesOwnSize) {
+    RenderScene s;
+    const Sprite* disc = s.GetSprite("sprites/test/disc");
+    Node* n = AddDisc(s, 64);
+    for (float scale : {0.01f, 0.1f, 0.3f, 0.6f, 0.9f, 1.0f}) {
+        n->Rect().SetLocalScale({scale, scale});
+        s.Shot();
+    }
+    EXPECT_EQ(s.Sprites().DecodeCount(disc), 1);
+    EXPECT_FLOAT_EQ(s.Sprites().RasterScale(disc), 0.5f);
+}
+
+TEST(SpriteTextureCache, BitmapsAreDecodedOnceAtAnySize) {
+    RenderScene s;
+    const Sprite* png = s.GetSprite("sprites/test/quadrants_bitmap");
+    ASSERT_NE(png, nullptr);
+    Node* n = RenderScene::Box(s.canvas, "Png", {0, 0}, {16, 16}, Color::White());
+    n->GetImage()->SetSprite(png);
+    for (float size : {16.0f, 160.0f, 400.0f}) {
+        n->Rect().SetSizeDelta({size, size});
+        s.Shot();
+    }
+    EXPECT_EQ(s.Sprites().DecodeCount(png), 1);
+}
+
+TEST(SpriteTextureCache, HugeDrawingsAreRasterisedWithinTheSideLimit) {
+    RenderScene s;
+    const Sprite* disc = s.GetSprite("sprites/test/disc");
+    Node* n = AddDisc(s, 64);
+    n->Rect().SetLocalScale({5000, 5000});
+    s.Shot();
+    EXPECT_EQ(s.Sprites().DecodeCount(disc), 1);
+    // Twice the longest side of the 320x200 screen.
+    EXPECT_EQ(s.Sprites().SideLimit(), 640);
+    EXPECT_FLOAT_EQ(s.Sprites().RasterScale(disc), 10.0f);
+    n->Rect().SetLocalScale({9000, 9000});
+    s.Shot();
+    EXPECT_EQ(s.Sprites().DecodeCount(disc), 1);
+}
+
+TEST(SpriteTextureCache, SpritesOffScreenAreNotRasterised) {
+    RenderScene s;
+    const Sprite* disc = s.GetSprite("sprites/test/disc");
+    Node* n = AddDisc(s, 64);
+    n->Rect().SetAnchoredPosition({2000, 0});
+    s.Shot();
+    EXPECT_EQ(s.Sprites().DecodeCount(disc), 0);
+    n->Rect().SetAnchoredPosition({0, 0});
+    s.Shot();
+    EXPECT_EQ(s.Sprites().DecodeCount(disc), 1);
+}
