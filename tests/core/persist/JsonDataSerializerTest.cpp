@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/JsonDataSerializer.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+
+namespace Vantry::Core {
+namespace {
+
+struct Inner {
+    std::string name = "none";
+    int count = 7;
+    void Keys(SaveVisitor& v) {
+        v.Key("name", name);
+        v.Key("count", count);
+    }
+};
+
+struct Sample {
+    bool flag = false;
+    int n = 5;
+    std::int64_t big = 9;
+    float f = 0.5f;
+    double d = 2.5;
+    std::string s = "hi";
+    std::vector<std::string> tags;
+    Inner inner;
+    std::vector<Inner> list;
+    void Keys(SaveVisitor& v) {
+        v.Key("flag", flag);
+        v.Key("n", n);
+        v.Key("big", big);
+        v.Key("f", f);
+        v.Key("d", d);
+        v.Key("s", s);
+        v.Key("tags", tags);
+        v.Key("inner", inner);
+        v.Key("list", list);
+    }
+};
+
+const char* const kSampleText =
+    R"({"flag":false,"n":5,"big":9,"f":0.5,"d":2.5,"s":"hi","tags":[],"inner":{"name":"none","count":7},"list":[]})";
+
+TEST(JsonDataSerializerTest, WritesCompactKeysInDeclarationOrder) {
+    EXPECT_EQ(JsonDataSerializer::ToText(Sample{}), kSampleText);
+    Sample s;
+    s.f = 0.7f;
+    s.s = "Caf\xC3\xA9";
+    s.tags = {"a", "b"};
+    s.list.resize(2);
+    s.list[1].name = "second";
+    EXPECT_EQ(
+        JsonDataSerializer::ToText(s),
+        R"({"flag":false,"n":5,"big":9,"f":0.7,"d":2.5,"s":"Café","tags":["a","b"],)"
+        R"("inner":{"name":"none","count":7},"list":[{"name":"none","count":7},{"name":"second","count":7}]})");
+}
+
+TEST(JsonDataSerializerTest, ReadsBackWhatItWrites) {
+    Sample s;
+    s.flag = true;
+    s.n = -2147483647 - 1;
+    s.big = 1234567890123LL;
+    s.f = 0.1f;
+    s.d = 1.0 / 3.0;
+    s.tags = {"x"};
+    s.inner.count = 0;
+    s.list.resize(3);
+    s.list[2].name = "\"quoted\"\n";
+    Sample back;
+    ASSERT_TRUE(JsonDataSerializer::FromText(JsonDataSerializer::ToText(s), back));
+    EXPECT_EQ(JsonDataSerializer::ToText(back), JsonDataSerializer::ToText(s));
+    EXPECT_EQ(back.f, 0.1f);
+    EXPECT_EQ(back.d, 1.0 / 3.0);
+    EXPECT_EQ(back.list[2].name, "\"quoted\"\n");
+}
+
+TEST(JsonDataSerializerTest, UnknownKeysIgnoredMissingKeysKeepDefaults) {
+    Sample s;
+    ASSERT_TRUE(JsonDataSerializer::FromText(
+        R"({"zzz":[1,{"a":null}],"n":11,"inner":{"count":3,"other":"x"},"list":[{},{"name":"b"}]})", s));
+    EXPECT_EQ(s.n, 11);
+    EXPECT_EQ(s.s, "hi");
+    EXPECT_EQ(s.inner.name, "none");
+    EXPECT_EQ(s.inner.count, 3);
+    ASSERT_EQ(s.list.size(), 2u);
+    EXPECT_EQ(s.list[0].name, "none");
+    EXPECT_EQ(s.list[1].name, "b");
+    EXPECT_EQ(s.list[1].count, 7);
+}
+
+struct NumberCase {
+    const char* text;
+    int n;
+    std::int64_t big;
+    float f;
+};
+
+// Numbers that do not fit their field count as missing: the default stays and the rest still loads.
+const NumberCase kNumberCases[] = {
+    {R"({"n":3000000000})", 5, 9, 0.5f},
+    {R"({"n":-2147483649})", 5, 9, 0.5f},
+    {R"({"n":2.5})", 5, 9, 0.5f},
+    {R"({"n":3.0})", 3, 9, 0.5f},
+    {R"({"n":1e30})", 5, 9, 0.5f},
+    {R"({"n":-2147483648})", -2147483647 - 1, 9, 0.5f},
+    {R"({"big":18446744073709551615})", 5, 9, 0.5f},
+    {R"({"big":-9223372036854775808})", 5, std::numeric_limits<std::int64_t>::min(), 0.5f},
+    {R"({"f":1e300,"n":1})", 1, 9, 0.5f},
+    {R"({"f":-3})", 5, 9, -3.0f},
+};
+
+TEST(JsonDataSerializerTest, OutOfRangeNumbersCountAsMissing) {
+    for (const NumberCase& c : kNumberCases) {
+        Sample s;
+        std::string problem;
+        EXPECT_TRUE(JsonDataSerializer::FromText(c.text, s, &problem)) << c.text << ": " << problem;
+        EXPECT_EQ(s.n, c.n) << c.text;
+        EXPECT_EQ(s.big, c.big) << c.text;
+        EXPECT_EQ(s.f, c.f) << c.text;
+        EXPECT_TRUE(std::isfinite(s.d)) << c.text;
+    }
+}
+
+struct WrongCase {
+    const char* text;
+    const char* where;
+};
+
+const WrongCase kWrongCases[] = {
+    {R"({"n":"5"})", "n:"},
+    {R"({"flag":1})", "flag:"},
+    {R"({"s":null})", "s:"},
+    {R"({"f":"0.5"})", "f:"},
+    {R"({"tags":[1]})", "tags:"},
+    {R"({"tags":"a"})", "tags:"},
+    {R"({"inner":[]})", "inner:"},
+    {R"({"inner":{"count":"x"}})", "inner.count:"},
+    {R"({"list":{}})", "list:"},
+    {R"({"list":[{"name":"a"},7]})", "list[1]:"},
+    {R"([])", "the text:"},
+    {R"("text")", "the text:"},
+    {R"({"n":1)", "not valid JSON"},
+    {"", "not valid JSON"},
+    {R"({"n":NaN})", "not valid JSON"},
+    // Too large for any number: the reader refuses the text rather than making infinity of it.
+    {R"({"f":1e999})", "not valid JSON"},
+};
+
+TEST(JsonDataSerializerTest, WrongKindsMakeTheTextUnreadable) {
+    for (const WrongCase& c : kWrongCases) {
+        Sample s;
+        std::string problem;
+        EXPECT_FALSE(JsonDataSerializer::FromText(c.text, s, &problem)) << c.text;
+        EXPECT_NE(problem.find(c.where), std::string::npos) << c.text << " gave " << problem;
+    }
+}
+
+TEST(JsonDataSerializerTest, NeverWritesNaNOrInfinity) {
+    Sample s;
+    s.f = std::numeric_limits<float>::quiet_NaN();
+    s.d = -std::numeric_limits<double>::infinity();
+    const std::string text = JsonDataSerializer::ToText(s);
+    EXPECT_EQ(text.find("\"f\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("\"d\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("null"), std::string::npos) << text;
+    Sample back;
+    ASSERT_TRUE(JsonDataSerializer::FromText(text, back));
+    EXPECT_EQ(back.f, 0.5f);
+    EXPECT_EQ(back.d, 2.5);
+}
+
+class JsonFileTest : public ::testing::Test {
+protected:
+    JsonFileTest()
+        : m_folder(std::filesystem::temp_directory_path() /
+                   ("scour-json-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+          m_storage((std::filesystem::remove_all(m_folder), m_folder)),
+          m_serializer(m_storage) {}
+    ~JsonFileTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(m_folder, ec);
+    }
+    std::string Read(const std::string& name) const { return m_storage.Read(name).value_or("<none>"); }
+
+    Platform::LogSink m_log{false};
+    std::filesystem::path m_folder;
+    Platform::Storage m_storage;
+    JsonDataSerializer m_serializer;
+};
+
+TEST_F(JsonFileTest, SaveLoadExistsDelete) {
+    EXPECT_FALSE(m_serializer.Exists("a.txt"));
+    EXPECT_FALSE(m_serializer.Load<Sample>("a.txt").has_value());
+    EXPECT_TRUE(m_log.Lines().empty());
+    Sample s;
+    s.n = 42;
+    ASSERT_TRUE(m_serializer.Save(s, "a.txt"));
+    EXPECT_TRUE(m_serializer.Exists("a.txt"));
+    const std::string text = Read("a.txt");
+    EXPECT_NE(text.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(text.front(), '{');
+    const auto back = m_serializer.Load<Sample>("a.txt");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->n, 42);
+    m_serializer.Delete("a.txt");
+    EXPECT_FALSE(m_serializer.Exists("a.txt"));
+    m_serializer.Delete("a.txt");
+    m_serializer.Delete("never.txt");
+    EXPECT_FALSE(m_serializer.Exists("never.txt"));
+}
+
+TEST_F(JsonFileTest, AFileWithAByteOrderMarkStillLoads) {
+    ASSERT_TRUE(m_storage.Write("bom.txt", "\xEF\xBB\xBF{\"n\":8}"));
+    const auto back = m_serializer.Load<Sample>("bom.txt");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->n, 8);
+}
+
+TEST_F(JsonFileTest, AnUnreadableFileIsSetAsideWithOneLine) {
+    ASSERT_TRUE(m_storage.Write("b.txt", R"({"n":"five"})"));
+    EXPECT_FALSE(m_serializer.Load<Sample>("b.txt").has_value());
+    EXPECT_FALSE(m_serializer.Exists("b.txt"));
+    EXPECT_EQ(Read("b.txt.corrupt"), R"({"n":"five"})");
+    ASSERT_EQ(m_log.Lines().size(), 1u);
+    EXPECT_EQ(m_log.Lines()[0].level, Platform::LogLevel::Warning);
+    EXPECT_NE(m_log.Lines()[0].text.find(m_storage.PathOf("b.txt").string()), std::string::npos);
+    EXPECT_NE(m_log.Lines()[0].text.find("n: expected a number"), std::string::npos) << m_log.Lines()[0].text;
+}
+
+}  // namespace
+}  // namespace Vantry::Core
