@@ -6,11 +6,13 @@
 #include "platform/Fields.h"
 #include "platform/Node.h"
 #include "pretend/events/ActivatorEv.h"
+#include "pretend/events/AudioVisualEv.h"
 #include "pretend/events/CounterDeltaEv.h"
 #include "pretend/events/DragSenderEv.h"
 #include "pretend/events/RandomNumberEvent.h"
 #include "pretend/events/SelectArrayEv.h"
 #include "pretend/events/StickableEv.h"
+#include "pretend/events/TapSenderEv.h"
 #include "pretend/events/TrackNumberEv.h"
 #include "pretend/events/VisibilityEv.h"
 #include "pretend/events/VisualEv.h"
@@ -33,6 +35,8 @@ public:
         v.Field("m_random", m_random);
         v.Field("m_drag", m_drag);
         v.Field("m_select", m_select);
+        v.Field("m_audioVisual", m_audioVisual);
+        v.Field("m_taps", m_taps);
     }
     std::vector<ActivatorEv> m_activateEvs;
     VisibilityEv m_show;
@@ -43,6 +47,8 @@ public:
     RandomNumberEvent m_random;
     DragSenderEv m_drag;
     SelectArrayEv m_select;
+    AudioVisualEv m_audioVisual;
+    std::vector<TapSenderEv> m_taps;
 };
 
 const char* const kScene = R"({"nodes": [
@@ -59,7 +65,10 @@ const char* const kScene = R"({"nodes": [
                 "m_onNotFoundEv": {"m_eventId": "ev_missing"}, "m_onDoneEv": {"m_eventId": "ev_three"}},
     "m_random": {"m_onRandomNumberEv": {"m_eventId": "ev_roll_", "m_minNumber": 1, "m_maxNumber": 6}},
     "m_drag": {"m_eventId": "ev_drag", "m_type": 2},
-    "m_select": {"m_ids": ["a", "b"], "m_selectEvs": [{"m_eventId": "ev_next", "m_delta": 1}]}
+    "m_select": {"m_ids": ["a", "b"], "m_selectEvs": [{"m_eventId": "ev_next", "m_delta": 1}]},
+    "m_audioVisual": {"m_eventId": "ev_splash", "m_tween": {"m_tweenId": "wobble"},
+                      "m_sfxs": [{"m_sfxName": "splash", "m_loopCount": 2}], "m_onDoneTweenEv": {"m_eventId": "ev_w"}},
+    "m_taps": [{"m_eventId": "ev_tap_0", "m_sfxs": [{"m_sfxName": "pop"}]}, {"m_eventId": "ev_tap_1"}]
   }]}
 ]})";
 
@@ -102,6 +111,16 @@ TEST_F(EventFieldsTest, CatalogueRecordsLoadFromSceneData) {
     EXPECT_EQ(h->m_drag.m_type, DragType::Ended);
     EXPECT_TRUE(h->m_select.Matches(BaseSenderEv("ev_next"), EventScope::Internal));
     EXPECT_EQ(h->m_select.GetSelected(), "b");
+    EXPECT_EQ(h->m_audioVisual.m_tween.m_tweenId, "wobble");
+    ASSERT_EQ(h->m_audioVisual.m_sfxs.size(), 1u);
+    EXPECT_EQ(h->m_audioVisual.m_sfxs[0].m_loopCount, 2);
+    EXPECT_EQ(h->m_audioVisual.m_onDoneTweenEv.m_eventId, "ev_w");
+    ASSERT_EQ(h->m_taps.size(), 2u);
+    EXPECT_EQ(h->m_taps[0].m_sfxs[0].m_sfxName, "pop");
+    // A typed copy made from a configured step carries the ids only.
+    const TapSenderEv sent(static_cast<const BaseSenderEv&>(h->m_taps[0]));
+    EXPECT_EQ(sent.m_eventId, "ev_tap_0");
+    EXPECT_TRUE(sent.m_sfxs.empty());
 }
 
 TEST_F(EventFieldsTest, DragTypeOutOfRangeIsRefused) {
