@@ -1,0 +1,211 @@
+#include "pretend/PtdGameController.h"
+
+#include "core/GamePersisters.h"
+#include "core/ISceneStarter.h"
+#include "core/VantryEngine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Runtime.h"
+#include "pretend/IComponent.h"
+#include "pretend/IComponentController.h"
+#include "pretend/PtdObject.h"
+#include "pretend/PtdPersister.h"
+#include "pretend/PtdSystem.h"
+#include "pretend/effects/PtdDrawingController.h"
+#include "pretend/logic/PtdDestructionController.h"
+#include "pretend/spatial/PtdCollisionController.h"
+#include "pretend/spatial/PtdGroundController.h"
+#include "pretend/spatial/PtdLayerController.h"
+
+namespace Vantry::Pretend {
+
+using Platform::Log;
+
+PtdGameController::PtdGameController() = default;
+PtdGameController::~PtdGameController() = default;
+
+void PtdGameController::Fields(Platform::FieldVisitor& v) {
+    v.Field("m_screenId", m_screenId);
+    v.Field("m_mainScreen", m_mainScreen);
+    v.Field("m_objectRoot", m_objectRoot);
+    v.Field("m_layerGroup", m_layerGroup);
+}
+
+void PtdGameController::InitSceneController(Core::ISceneStarter& sceneStarter) {
+    Core::VantryEngine* engine = sceneStarter.Engine();
+    if (engine == nullptr) {
+        Log::Error("ptd game controller found no engine: the scene is not saved");
+        return;
+    }
+    m_ptdSystem = engine->GetSystem<PtdSystem>();
+    m_persisters = engine->GetSystem<Core::GamePersisters>();
+    m_persister = m_persisters != nullptr ? m_persisters->GetPersister<PtdPersister>() : nullptr;
+    if (m_persister == nullptr) {
+        Log::Error("ptd game controller found no ptd persister: the scene is not saved");
+        return;
+    }
+    m_persister->SetSceneData(m_screenId);
+}
+
+void PtdGameController::CreateControllers() {
+    m_controllers.clear();
+    m_controllers.push_back(std::make_unique<PtdCollisionController>(*this));
+    m_controllers.push_back(std::make_unique<PtdGroundController>(*this));
+    m_controllers.push_back(std::make_unique<PtdDestructionController>(*this));
+    m_controllers.push_back(std::make_unique<PtdLayerController>(m_layerGroup));
+    m_controllers.push_back(std::make_unique<PtdDrawingController>());
+}
+
+void PtdGameController::CollectObjects() {
+    if (m_mainScreen == nullptr) {
+        Log::Error("ptd game controller has no main screen: the scene has no objects");
+        return;
+    }
+    for (PtdObject* obj : m_mainScreen->GetBehavioursInSubtree<PtdObject>(true)) {
+        obj->Setup();
+        obj->SetParticles(m_gameParticles);
+        obj->OnAwakeGame();
+        if (m_objects.count(obj->ObjectId()) != 0) {
+            Log::Error("ptd object with game object name = " + obj->GetNode().Name() + " already exists");
+            continue;
+        }
+        m_objects.emplace(obj->ObjectId(), obj);
+        m_objectOrder.push_back(obj);
+        if (obj->IsSaveable()) {
+            m_saveableObjects.push_back(obj);
+        }
+    }
+}
+
+void PtdGameController::StartSceneController(Core::ISceneStarter& sceneStarter) {
+    CreateControllers();
+    CollectObjects();
+    for (size_t i = 0; i < m_objectOrder.size(); ++i) {
+        m_objectOrder[i]->InitObject(sceneStarter, *this);
+    }
+    for (PtdObject* obj : m_saveableObjects) {
+        std::shared_ptr<SaveObjectData> data =
+            m_persister != nullptr ? m_persister->GetObjectData(obj->ObjectId()) : nullptr;
+        if (!data) {
+            data = std::make_shared<SaveObjectData>(obj->ObjectId());
+        }
+        obj->OnLoad(std::move(data));
+    }
+    for (size_t i = 0; i < m_objectOrder.size(); ++i) {
+        m_objectOrder[i]->OnStartGame();
+    }
+    for (auto& controller : m_controllers) {
+        controller->OnStartGame();
+    }
+}
+
+void PtdGameController::UpdateSceneController(float dt) {
+    for (auto& controller : m_controllers) {
+        controller->UpdateController(dt);
+    }
+    for (size_t i = 0; i < m_objectOrder.size(); ++i) {
+        m_objectOrder[i]->UpdateObject(dt);
+    }
+    if (GetRuntime() != nullptr && GetRuntime()->GetInput().GetKeyDown(Platform::Key::S)) {
+        Save();
+    }
+}
+
+void PtdGameController::RetainComponent(IComponent& comp) {
+    if (auto* provider = dynamic_cast<IDataProvider<>*>(&comp)) {
+        m_dataProviders.push_back(provider);
+    }
+    for (auto& controller : m_controllers) {
+        controller->RetainComponent(comp);
+    }
+}
+
+void PtdGameController::OnComponentProcessed(IComponentController* processor, IComponent& comp) {
+    for (auto& controller : m_controllers) {
+        if (controller.get() != processor) {
+            controller->OnProcessedComponent(comp);
+        }
+    }
+}
+
+void PtdGameController::BeginComponentInteraction(PtdObject& obj) {
+    for (auto& controller : m_controllers) {
+        controller->BeginInteraction(obj);
+    }
+}
+
+void PtdGameController::ProcessComponentInteraction(PtdObject& obj) {
+    for (auto& controller : m_controllers) {
+        controller->ProcessInteraction(obj);
+    }
+}
+
+void PtdGameController::BroadcastEvent(PtdObject* senderOwner, const BaseSenderEv& ev) {
+    if (!ev.IsSendable() || m_overflowing) {
+        return;
+    }
+    if (m_deliveryDepth >= kMaxDeliveryDepth) {
+        m_overflowing = true;
+        Log::Error("event dropped: deliveries nested more than " + std::to_string(kMaxDeliveryDepth) +
+                   " deep, " + ev.ToString());
+        return;
+    }
+    ++m_deliveryDepth;
+    Deliver(senderOwner, ev);
+    --m_deliveryDepth;
+    if (m_deliveryDepth == 0) {
+        m_overflowing = false;
+    }
+}
+
+void PtdGameController::Deliver(PtdObject* senderOwner, const BaseSenderEv& ev) {
+    for (size_t i = 0; i < m_objectOrder.size(); ++i) {
+        PtdObject* obj = m_objectOrder[i];
+        EventScope scope = EventScope::Global;
+        if (obj == senderOwner) {
+            scope = EventScope::Internal;
+        } else if (obj->IsSibling(senderOwner)) {
+            scope = EventScope::Sibling;
+        }
+        obj->OnReceiveEvent(ev, scope);
+    }
+}
+
+void PtdGameController::ToScene(const std::string& sceneId) {
+    if (m_ptdSystem != nullptr && !m_ptdSystem->CanOpenScene(sceneId)) {
+        return;
+    }
+    Platform::Runtime* runtime = GetRuntime();
+    if (runtime == nullptr || runtime->Scenes().GetBuildList().IndexOf(sceneId) < 0) {
+        Log::Error("ptd game controller cannot go to scene " + sceneId + ": it is not in the build list");
+        return;
+    }
+    Save();
+    for (auto& controller : m_controllers) {
+        controller->OnExitGame();
+    }
+    runtime->Scenes().LoadScene(sceneId);
+}
+
+PtdObject* PtdGameController::GetObjectById(std::string_view id) const {
+    auto it = m_objects.find(std::string(id));
+    return it != m_objects.end() ? it->second : nullptr;
+}
+
+void PtdGameController::Save() {
+    if (m_persister == nullptr) {
+        return;
+    }
+    m_persister->ClearSaveables();
+    for (PtdObject* obj : m_saveableObjects) {
+        if (obj->IsSaveable()) {
+            m_persister->SetObjectData(obj->OnSave());
+        }
+    }
+    if (m_persisters != nullptr) {
+        m_persisters->SaveAll();
+    }
+}
+
+}  // namespace Vantry::Pretend

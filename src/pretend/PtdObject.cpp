@@ -1,0 +1,215 @@
+#include "pretend/PtdObject.h"
+
+#include <cmath>
+
+#include "platform/LayoutRect.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "pretend/IActiveComponent.h"
+#include "pretend/IGameController.h"
+#include "pretend/IUpdateableComponent.h"
+#include "pretend/ParentAreaData.h"
+#include "pretend/SaveKeys.h"
+#include "pretend/input/CGestureHandler.h"
+
+namespace Vantry::Pretend {
+
+using Platform::Log;
+using Platform::Node;
+
+PtdObject::PtdObject() : m_objectData(std::make_shared<SaveObjectData>()) {}
+
+PtdObject::~PtdObject() = default;
+
+Platform::LayoutRect& PtdObject::RootTransform() const {
+    return GetNode().Rect();
+}
+
+void PtdObject::Setup() {
+    m_objectId = GetNode().Name();
+    m_objectData = std::make_shared<SaveObjectData>(m_objectId);
+    m_componentSystem = CComponentable<IComponent>(false);
+    m_updateableComps.clear();
+    m_activeComps.clear();
+    CollectFrom(GetNode());
+}
+
+void PtdObject::CollectFrom(Node& node) {
+    for (IComponent* comp : node.GetBehaviours<IComponent>()) {
+        comp->SetOwner(this);
+        if (!m_componentSystem.AddComponent(comp)) {
+            continue;
+        }
+        if (auto* updateable = dynamic_cast<IUpdateableComponent*>(comp)) {
+            m_updateableComps.push_back(updateable);
+        }
+    }
+}
+
+void PtdObject::OnAwakeGame() {
+    // Only the components of the object's own node are in the list yet.
+    const std::vector<IComponent*> own = m_componentSystem.Components();
+    for (IComponent* comp : own) {
+        comp->OnAwakeGame();
+    }
+    CollectBelow(GetNode());
+}
+
+void PtdObject::CollectBelow(Node& node) {
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+        Node* child = node.Child(i);
+        if (auto* childObject = child->GetBehaviour<PtdObject>()) {
+            childObject->SetParent(this);
+            continue;
+        }
+        CollectFrom(*child);
+        CollectBelow(*child);
+    }
+}
+
+void PtdObject::InitObject(Core::ISceneStarter& sceneStarter, IGameController& controller) {
+    m_gameController = &controller;
+    const std::vector<IComponent*>& comps = m_componentSystem.Components();
+    for (size_t i = 0; i < comps.size(); ++i) {
+        IComponent* comp = comps[i];
+        comp->SetComponentId(std::to_string(i));
+        comp->InitComponent(sceneStarter, controller);
+        controller.RetainComponent(*comp);
+        if (auto* active = dynamic_cast<IActiveComponent*>(comp)) {
+            m_activeComps.push_back(active);
+        }
+    }
+}
+
+void PtdObject::OnLoad(std::shared_ptr<SaveObjectData> data) {
+    if (!data) {
+        return;
+    }
+    m_objectData = std::move(data);
+    LoadParent(*m_objectData);
+    const std::vector<IActiveComponent*> actives = m_activeComps;
+    for (IActiveComponent* comp : actives) {
+        comp->OnLoaded();
+    }
+    LoadPosition(*m_objectData);
+}
+
+bool PtdObject::OwnsNode(const Node* node) const {
+    return node == &GetNode() || GetNode().IsAncestorOf(node);
+}
+
+void PtdObject::LoadParent(const SaveObjectData& data) {
+    std::string parentId;
+    if (!data.TryGetString(SaveKeys::Parent, parentId)) {
+        return;
+    }
+    if (parentId.empty()) {
+        m_parent = nullptr;
+        return;
+    }
+    PtdObject* parent = m_gameController != nullptr ? m_gameController->GetObjectById(parentId) : nullptr;
+    if (parent == nullptr) {
+        return;
+    }
+    // A damaged file must not hang an object inside itself.
+    if (OwnsNode(&parent->GetNode())) {
+        Log::Info("ptd object " + m_objectId + " cannot take " + parentId +
+                  " as parent: it lies inside it; keeping its scene parent");
+        return;
+    }
+    m_parent = parent;
+    std::optional<ParentAreaData> area = m_gameController->GetProviderData<ParentAreaData>(data);
+    if (!area || area->m_area == nullptr) {
+        return;
+    }
+    if (OwnsNode(area->m_area)) {
+        Log::Info("ptd object " + m_objectId + " cannot be placed in area " + area->m_area->Name() +
+                  ": it lies inside it");
+        return;
+    }
+    GetNode().SetParent(area->m_area, true);
+}
+
+void PtdObject::LoadPosition(const SaveObjectData& data) {
+    int x = 0;
+    int y = 0;
+    if (!data.TryGetInt(SaveKeys::PosX, x) || !data.TryGetInt(SaveKeys::PosY, y)) {
+        return;
+    }
+    if (std::abs(static_cast<long long>(x)) > kMaxSavedCoordinate ||
+        std::abs(static_cast<long long>(y)) > kMaxSavedCoordinate) {
+        Log::Info("ptd object " + m_objectId + " ignores a saved position out of range");
+        return;
+    }
+    RootTransform().SetAnchoredPosition({static_cast<float>(x), static_cast<float>(y)});
+}
+
+void PtdObject::OnStartGame() {
+    const std::vector<IComponent*> comps = m_componentSystem.Components();
+    for (IComponent* comp : comps) {
+        comp->OnStartGame();
+    }
+}
+
+void PtdObject::UpdateObject(float dt) {
+    for (size_t i = 0; i < m_updateableComps.size(); ++i) {
+        m_updateableComps[i]->UpdateComponent(dt);
+    }
+    if (m_gestures) {
+        m_gestures->UpdateHandler(dt);
+    }
+}
+
+void PtdObject::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    for (size_t i = 0; i < m_activeComps.size(); ++i) {
+        m_activeComps[i]->OnReceiveEvent(ev, scope);
+    }
+}
+
+namespace {
+// Truncates toward zero after keeping the value within the range a save may hold.
+int SavedCoordinate(float v) {
+    if (!std::isfinite(v)) {
+        return 0;
+    }
+    const float limit = static_cast<float>(PtdObject::kMaxSavedCoordinate);
+    if (v > limit) {
+        v = limit;
+    } else if (v < -limit) {
+        v = -limit;
+    }
+    return static_cast<int>(v);
+}
+}  // namespace
+
+std::shared_ptr<SaveObjectData> PtdObject::OnSave() {
+    const Platform::Vector2 pos = RootTransform().AnchoredPosition();
+    m_objectData->InsertPair(KVData(SaveKeys::PosX, SavedCoordinate(pos.x)));
+    m_objectData->InsertPair(KVData(SaveKeys::PosY, SavedCoordinate(pos.y)));
+    m_objectData->InsertPair(
+        KVData(SaveKeys::Parent, m_parent != nullptr ? m_parent->ObjectId() : std::string()));
+    if (m_parent == nullptr) {
+        m_objectData->RemovePair(SaveKeys::ColliderArea);
+        m_objectData->RemovePair(SaveKeys::StickToOther);
+    }
+    return m_objectData;
+}
+
+bool PtdObject::IsSibling(const PtdObject* other) const {
+    if (other == nullptr) {
+        return false;
+    }
+    if (other->m_parent == this || m_parent == other) {
+        return true;
+    }
+    return m_parent != nullptr && m_parent == other->m_parent;
+}
+
+UI::CGestureHandler& PtdObject::InitGestureHandler() {
+    if (!m_gestures) {
+        m_gestures = std::make_unique<UI::CGestureHandler>(GetNode());
+    }
+    return *m_gestures;
+}
+
+}  // namespace Vantry::Pretend

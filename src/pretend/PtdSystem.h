@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/ISystem.h"
+#include "platform/Behaviour.h"
+
+namespace Vantry::Pretend {
+
+// Answers whether a scene may be opened.
+using OpenSceneCondition = std::function<bool(const std::string& sceneId)>;
+
+// The pretend-play global system: asked by the game controller before it leaves for another scene.
+class PtdSystem : public Platform::Behaviour, public Core::ISystem {
+public:
+    VANTRY_BEHAVIOUR(PtdSystem)
+
+    void InitSystem() override {}
+    void StartSystem(Core::VantryEngine& /*gameEngine*/) override {}
+    void UpdateSystem(float /*dt*/) override {}
+    void OnChangeScene(int /*index*/) override {}
+    // True unless a condition is set and refuses the id.
+    virtual bool CanOpenScene(const std::string& id);
+
+    OpenSceneCondition OpenSceneConditions;
+};
+
+}  // namespace Vantry::Pretend

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "pretend/IComponentController.h"
+
+namespace Vantry::Pretend {
+
+class IGameController;
+
+// Respawns destroyed objects. No respawnable kind exists yet, so it keeps no component.
+class PtdDestructionController : public IComponentController {
+public:
+    explicit PtdDestructionController(IGameController& gameController) : m_gameController(&gameController) {}
+
+    void BeginInteraction(PtdObject& /*obj*/) override {}
+    void ProcessInteraction(PtdObject& /*obj*/) override {}
+    void RetainComponent(IComponent& /*comp*/) override {}
+    void OnProcessedComponent(IComponent& /*comp*/) override {}
+    void UpdateController(float /*dt*/) override {}
+    void OnStartGame() override {}
+    void OnExitGame() override {}
+
+    IGameController* GameController() const { return m_gameController; }
+
+private:
+    IGameController* m_gameController;
+};
+
+}  // namespace Vantry::Pretend
