@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/headless/Picture.h"
+#include "platform/render/RenderScene.h"
+#include "platform/sdl/SdlBackend.h"
+
+using namespace Vantry::Platform;
+
+namespace {
+
+// SDL's video driver for one test; the driver is read when video starts.
+class VideoDriver {
+public:
+    explicit VideoDriver(const char* name) {
+        const char* old = std::getenv("SDL_VIDEODRIVER");
+        m_had = old != nullptr;
+        if (m_had) {
+            m_old = old;
+        }
+        setenv("SDL_VIDEODRIVER", name, 1);
+    }
+    ~VideoDriver() {
+        if (m_had) {
+            setenv("SDL_VIDEODRIVER", m_old.c_str(), 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+        }
+    }
+
+private:
+    bool m_had = false;
+    std::string m_old;
+};
+
+}  // namespace
+
+TEST(SdlBackend, WithoutADisplayTheFactoryGivesNoneAndAOneLineReason) {
+    VideoDriver driver("no-such-video-driver");
+    std::string reason;
+    auto backend = SdlBackend::Create({}, reason);
+    EXPECT_EQ(backend, nullptr);
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(reason.find('\n'), std::string::npos);
+    EXPECT_EQ(reason.rfind("no display", 0), 0u) << reason;
+}
+
+TEST(SdlBackend, OpensAWindowDrawsAStageAndReportsQuit) {
+    VideoDriver driver("dummy");
+    std::string reason;
+    SdlBackendOptions options;
+    options.width = 320;
+    options.height = 200;
+    auto backend = SdlBackend::Create(options, reason);
+    ASSERT_NE(backend, nullptr) << reason;
+    EXPECT_EQ(backend->ScreenSize(), (Vector2{320, 200}));
+
+    Scour::Testing::RenderScene s;
+    Scour::Testing::RenderScene::Box(s.canvas, "Red", {0, 0}, {100, 100}, {1, 0, 0, 1});
+    const auto file = std::filesystem::temp_directory_path() / "scour-sdl-backend-frame.png";
+    backend->SaveNextFrame(file.string());
+    backend->Present(s.world.GetStage(), s.world.Rt().GetResources());
+    Picture shot;
+    ASSERT_TRUE(Picture::LoadPng(file.string(), shot));
+    std::filesystem::remove(file);
+    EXPECT_TRUE(Scour::Testing::ColorNear(shot, 160, 100, {255, 0, 0, 255}));
+    EXPECT_TRUE(Scour::Testing::ColorNear(shot, 10, 10, Scour::Testing::kBackground));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    std::vector<InputEvent> events;
+    backend->PollInput(events);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().type, InputEvent::Type::Quit);
+}
