@@ -1,0 +1,50 @@
+#include "tween/TweenChainer.h"
+
+#include "platform/Node.h"
+
+namespace Vantry::Tween {
+
+void TweenChainer::Fields(Platform::FieldVisitor& v) {
+    v.Field("m_tweenerType", m_tweenerType);
+    v.Field("m_playOnAwake", m_playOnAwake);
+}
+
+void TweenChainer::Start() {
+    m_tweener = std::make_unique<CTweenChainer>(m_tweenerType);
+    m_tweener->Add(GetNode(), true);
+    Replay();
+}
+
+void TweenChainer::Update(float dt) {
+    if (m_tweener != nullptr) {
+        m_tweener->Update(dt);
+    }
+}
+
+void TweenChainer::Play(const std::string& tweenId) {
+    if (m_tweener != nullptr) {
+        m_tweener->PlayExistingTween(tweenId);
+    }
+}
+
+void TweenChainer::Stop() {
+    if (m_tweener != nullptr) {
+        m_tweener->Stop();
+    }
+}
+
+void TweenChainer::FastForward() {
+    if (m_tweener != nullptr) {
+        m_tweener->FastForward();
+    }
+}
+
+void TweenChainer::Replay() {
+    if (m_tweener == nullptr) {
+        return;
+    }
+    FastForward();
+    m_tweener->PlayExistingTween(m_playOnAwake);
+}
+
+}  // namespace Vantry::Tween
