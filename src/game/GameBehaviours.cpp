@@ -1,8 +1,13 @@
 #include "game/GameBehaviours.h"
 
+#include "audio/AudioBehaviours.h"
 #include "core/CoreBehaviours.h"
+#include "core/PersisterBehaviours.h"
 #include "game/ScourTitleBounce.h"
 #include "platform/BehaviourRegistry.h"
+#include "pretend/PretendBehaviours.h"
+#include "pretend/RuntimeBehaviours.h"
+#include "tween/TweenBehaviours.h"
 
 namespace Ostrel::Cleaning {
 
@@ -12,6 +17,11 @@ void RegisterGameBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
 
 void RegisterAllBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
     Vantry::Core::RegisterCoreBehaviours(registry);
+    Vantry::Core::RegisterPersisterBehaviours(registry);
+    Vantry::Audio::RegisterAudioBehaviours(registry);
+    Vantry::Tween::RegisterTweenBehaviours(registry);
+    Vantry::Pretend::RegisterPretendBehaviours(registry);
+    Vantry::Pretend::RegisterRuntimeBehaviours(registry);
     RegisterGameBehaviours(registry);
 }
 

@@ -27,6 +27,7 @@ HeadlessWorld::HeadlessWorld(Vector2 screen, std::vector<std::filesystem::path> 
     opts.assetRoots = std::move(extraAssetRoots);
     opts.assetRoots.push_back(SCOUR_TEST_DATA_DIR);
     opts.assetRoots.push_back(SCOUR_ASSETS_DIR);
+    opts.assetRoots.push_back(SCOUR_BUILD_ASSETS_DIR);
     opts.dataFolder = m_dataFolder;
     opts.echoLog = false;
     m_runtime = std::make_unique<Runtime>(opts, m_backend);

@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
     }
     for (const auto& name : list.Names()) {
         if (!fs::exists(roots[0] / "scenes" / (name + ".json"))) {
-            std::fprintf(stderr, "%s: scene \"%s\" has no file scenes/%s.json\n", buildFile.c_str(), name.c_str(),
-                         name.c_str());
+            std::fprintf(stderr, "%s: scene \"%s\" has no file scenes/%s.json\n", buildFile.c_str(),
+                         name.c_str(), name.c_str());
             return 1;
         }
     }

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "game/GameBehaviours.h"
+#include "game/ScourTitleBounce.h"
+#include "platform/Node.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/Picture.h"
+#include "testkit/HeadlessWorld.h"
+#include "testkit/ImageCompare.h"
+
+using namespace Vantry::Platform;
+using Ostrel::Cleaning::ScourTitleBounce;
+using Scour::Testing::HeadlessWorld;
+
+namespace {
+
+class TitleScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Ostrel::Cleaning::RegisterAllBehaviours(world.Rt().Registry());
+        std::string error;
+        ASSERT_TRUE(world.Rt().Boot(&error)) << error;
+        world.Step();
+    }
+    HeadlessWorld world;
+};
+
+}  // namespace
+
+TEST_F(TitleScene, BootsBuildIndexZeroAndLooksAsDrawn) {
+    EXPECT_EQ(world.Rt().Scenes().ActiveIndex(), 0);
+    Picture picture;
+    std::string error;
+    ASSERT_TRUE(world.Backend().Capture(world.GetStage(), picture, &error)) << error;
+    EXPECT_TRUE(Scour::Testing::MatchesGolden(picture, "title", {4, 0.01}));
+}
+
+TEST_F(TitleScene, TappingTheBubbleWobblesItAndHidesTheHint) {
+    Node* bubble = world.GetStage().Find("Canvas/Bubble");
+    Node* hint = world.GetStage().Find("Canvas/Hint");
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_NE(hint, nullptr);
+    auto* toy = bubble->GetBehaviour<ScourTitleBounce>();
+    ASSERT_NE(toy, nullptr);
+    const Vector2 onBubble = bubble->Rect().WorldPosition();
+
+    world.Tap({onBubble.x + 300, onBubble.y});  // beside it: nothing
+    EXPECT_EQ(toy->TapCount(), 0);
+    EXPECT_TRUE(hint->IsActiveSelf());
+
+    world.Tap(onBubble);
+    EXPECT_EQ(toy->TapCount(), 1);
+    EXPECT_FALSE(hint->IsActiveSelf());
+    world.Step(1, 0.05f);
+    EXPECT_TRUE(toy->IsBouncing());
+    EXPECT_NE(bubble->Rect().LocalScale(), Vector2(1, 1));
+    world.Step(10, 0.125f);
+    EXPECT_FALSE(toy->IsBouncing());
+    EXPECT_NEAR(bubble->Rect().LocalScale().x, 1.0f, 1e-4f);
+}
