@@ -32,6 +32,16 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
         return nullptr;
     }
     b->m_videoStarted = true;
+    // With no window system SDL falls back to drivers that draw nowhere; the game would then run unseen.
+    // They are fine only when asked for by name (tests do that).
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") &&
+        (asked == nullptr || std::string(asked).find(driver) == std::string::npos)) {
+        reason =
+            "no display: no window system to open a window on (SDL found only its " + driver + " driver)";
+        return nullptr;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

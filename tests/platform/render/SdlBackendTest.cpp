@@ -12,27 +12,37 @@ using namespace Vantry::Platform;
 namespace {
 
 // SDL's video driver for one test; the driver is read when video starts.
-class VideoDriver {
+// Sets (or, with none, removes) an environment variable for one test.
+class EnvVar {
 public:
-    explicit VideoDriver(const char* name) {
-        const char* old = std::getenv("SDL_VIDEODRIVER");
+    EnvVar(const char* name, const char* value) : m_name(name) {
+        const char* old = std::getenv(name);
         m_had = old != nullptr;
         if (m_had) {
             m_old = old;
         }
-        setenv("SDL_VIDEODRIVER", name, 1);
-    }
-    ~VideoDriver() {
-        if (m_had) {
-            setenv("SDL_VIDEODRIVER", m_old.c_str(), 1);
+        if (value != nullptr) {
+            setenv(name, value, 1);
         } else {
-            unsetenv("SDL_VIDEODRIVER");
+            unsetenv(name);
+        }
+    }
+    ~EnvVar() {
+        if (m_had) {
+            setenv(m_name.c_str(), m_old.c_str(), 1);
+        } else {
+            unsetenv(m_name.c_str());
         }
     }
 
 private:
+    std::string m_name;
     bool m_had = false;
     std::string m_old;
+};
+
+struct VideoDriver : EnvVar {
+    explicit VideoDriver(const char* name) : EnvVar("SDL_VIDEODRIVER", name) {}
 };
 
 }  // namespace
@@ -45,6 +55,21 @@ TEST(SdlBackend, WithoutADisplayTheFactoryGivesNoneAndAOneLineReason) {
     EXPECT_FALSE(reason.empty());
     EXPECT_EQ(reason.find('\n'), std::string::npos);
     EXPECT_EQ(reason.rfind("no display", 0), 0u) << reason;
+}
+
+TEST(SdlBackend, NeverSettlesForADriverThatDrawsNowhereUnlessAskedTo) {
+    VideoDriver driver(nullptr);
+    EnvVar display("DISPLAY", nullptr);
+    EnvVar wayland("WAYLAND_DISPLAY", nullptr);
+    std::string reason;
+    auto backend = SdlBackend::Create({}, reason);
+    if (backend == nullptr) {
+        EXPECT_EQ(reason.rfind("no display", 0), 0u) << reason;
+    } else {
+        const std::string used = SDL_GetCurrentVideoDriver();
+        EXPECT_NE(used, "offscreen");
+        EXPECT_NE(used, "dummy");
+    }
 }
 
 TEST(SdlBackend, OpensAWindowDrawsAStageAndReportsQuit) {
