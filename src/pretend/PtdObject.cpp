@@ -11,13 +11,17 @@
 #include "pretend/ParentAreaData.h"
 #include "pretend/SaveKeys.h"
 #include "pretend/input/CGestureHandler.h"
+#include "tween/CTweenChainer.h"
+#include "tween/ITween.h"
 
 namespace Vantry::Pretend {
 
 using Platform::Log;
 using Platform::Node;
 
-PtdObject::PtdObject() : m_objectData(std::make_shared<SaveObjectData>()) {}
+PtdObject::PtdObject()
+    : m_tweener(std::make_unique<Tween::CTweenChainer>(Tween::TweenerType::Simultaneous)),
+      m_objectData(std::make_shared<SaveObjectData>()) {}
 
 PtdObject::~PtdObject() = default;
 
@@ -29,12 +33,16 @@ void PtdObject::Setup() {
     m_objectId = GetNode().Name();
     m_objectData = std::make_shared<SaveObjectData>(m_objectId);
     m_componentSystem = CComponentable<IComponent>(false);
+    m_tweener = std::make_unique<Tween::CTweenChainer>(Tween::TweenerType::Simultaneous);
     m_updateableComps.clear();
     m_activeComps.clear();
     CollectFrom(GetNode());
 }
 
 void PtdObject::CollectFrom(Node& node) {
+    for (Tween::ITween* tween : node.GetBehaviours<Tween::ITween>()) {
+        m_tweener->Add(*tween);
+    }
     for (IComponent* comp : node.GetBehaviours<IComponent>()) {
         comp->SetOwner(this);
         if (!m_componentSystem.AddComponent(comp)) {
@@ -155,6 +163,7 @@ void PtdObject::UpdateObject(float dt) {
     for (size_t i = 0; i < m_updateableComps.size(); ++i) {
         m_updateableComps[i]->UpdateComponent(dt);
     }
+    m_tweener->Update(dt);
     if (m_gestures) {
         m_gestures->UpdateHandler(dt);
     }

@@ -18,6 +18,9 @@ class ISceneStarter;
 namespace Vantry::Platform {
 class LayoutRect;
 }
+namespace Vantry::Tween {
+class CTweenChainer;
+}
 namespace Vantry::UI {
 class CGestureHandler;
 }
@@ -73,6 +76,7 @@ public:
     void SetDestroyed(bool destroyed) { m_isDestroyed = destroyed; }
     Platform::LayoutRect& RootTransform() const;
     const CComponentable<IComponent>& ComponentSystem() const { return m_componentSystem; }
+    Tween::CTweenChainer& Tweener() const { return *m_tweener; }
     // None until a component asks for it.
     UI::CGestureHandler* Gestures() const { return m_gestures.get(); }
     SaveObjectData& ObjectData() { return *m_objectData; }
@@ -97,6 +101,7 @@ private:
     bool m_isInAction = false;
     bool m_isDestroyed = false;
     CComponentable<IComponent> m_componentSystem{false};
+    std::unique_ptr<Tween::CTweenChainer> m_tweener;
     std::unique_ptr<UI::CGestureHandler> m_gestures;
     std::shared_ptr<SaveObjectData> m_objectData;
     std::vector<PtdParticleController*> m_particles;
