@@ -5,7 +5,9 @@
 
 #include "platform/Fields.h"
 #include "platform/Node.h"
+#include "pretend/PtdObject.h"
 #include "pretend/events/ActivatorEv.h"
+#include "pretend/events/AttachEv.h"
 #include "pretend/events/AudioVisualEv.h"
 #include "pretend/events/CounterDeltaEv.h"
 #include "pretend/events/DragSenderEv.h"
@@ -37,6 +39,7 @@ public:
         v.Field("m_select", m_select);
         v.Field("m_audioVisual", m_audioVisual);
         v.Field("m_taps", m_taps);
+        v.Field("m_attach", m_attach);
     }
     std::vector<ActivatorEv> m_activateEvs;
     VisibilityEv m_show;
@@ -49,10 +52,12 @@ public:
     SelectArrayEv m_select;
     AudioVisualEv m_audioVisual;
     std::vector<TapSenderEv> m_taps;
+    AttachEv m_attach;
 };
 
 const char* const kScene = R"({"nodes": [
   {"name": "Lamp"},
+  {"name": "Shelf", "behaviours": [{"type": "PtdObject"}], "children": [{"name": "Top"}]},
   {"name": "Holder", "behaviours": [{"type": "EventHolder",
     "m_activateEvs": [{"m_type": 1, "m_eventId": "ev_on", "m_compareEvType": 2, "m_senderId": "switch",
                        "m_compareSenderType": 1, "m_flag": true}],
@@ -68,13 +73,18 @@ const char* const kScene = R"({"nodes": [
     "m_select": {"m_ids": ["a", "b"], "m_selectEvs": [{"m_eventId": "ev_next", "m_delta": 1}]},
     "m_audioVisual": {"m_eventId": "ev_splash", "m_tween": {"m_tweenId": "wobble"},
                       "m_sfxs": [{"m_sfxName": "splash", "m_loopCount": 2}], "m_onDoneTweenEv": {"m_eventId": "ev_w"}},
+    "m_attach": {"m_eventId": "ev_put", "m_parent": "Shelf", "m_parentArea": "Shelf/Top",
+                 "m_onAttachedEv": {"m_eventId": "ev_on_shelf"}},
     "m_taps": [{"m_eventId": "ev_tap_0", "m_sfxs": [{"m_sfxName": "pop"}]}, {"m_eventId": "ev_tap_1"}]
   }]}
 ]})";
 
 class EventFieldsTest : public ::testing::Test {
 protected:
-    void SetUp() override { world.Rt().Registry().Register<EventHolder>(); }
+    void SetUp() override {
+        world.Rt().Registry().Register<EventHolder>();
+        world.Rt().Registry().Register<PtdObject>();
+    }
     Scour::Testing::HeadlessWorld world;
 };
 
@@ -117,6 +127,9 @@ TEST_F(EventFieldsTest, CatalogueRecordsLoadFromSceneData) {
     EXPECT_EQ(h->m_audioVisual.m_onDoneTweenEv.m_eventId, "ev_w");
     ASSERT_EQ(h->m_taps.size(), 2u);
     EXPECT_EQ(h->m_taps[0].m_sfxs[0].m_sfxName, "pop");
+    EXPECT_EQ(h->m_attach.m_parent, world.GetStage().Find("Shelf")->GetBehaviour<PtdObject>());
+    EXPECT_EQ(h->m_attach.m_parentArea, world.GetStage().Find("Shelf/Top"));
+    EXPECT_EQ(h->m_attach.m_onAttachedEv.m_eventId, "ev_on_shelf");
     // A typed copy made from a configured step carries the ids only.
     const TapSenderEv sent(static_cast<const BaseSenderEv&>(h->m_taps[0]));
     EXPECT_EQ(sent.m_eventId, "ev_tap_0");
