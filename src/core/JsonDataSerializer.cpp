@@ -1,5 +1,6 @@
 #include "core/JsonDataSerializer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -268,6 +269,9 @@ void JsonDataSerializer::Delete(const std::string& path) {
 }
 
 bool JsonDataSerializer::SaveRecordTo(const SaveVisitor::RecordRef& record, const std::string& path) {
+    if (std::find(m_heldBack.begin(), m_heldBack.end(), path) != m_heldBack.end()) {
+        return false;
+    }
     if (!m_storage.Write(path, WriteText(record))) {
         Platform::Log::Warning("save file " + m_storage.PathOf(path).string() +
                                " could not be written; the previous file is kept");
@@ -292,7 +296,8 @@ bool JsonDataSerializer::LoadRecordFrom(const SaveVisitor::RecordRef& record, co
                                ".corrupt, defaults used");
     } else {
         Platform::Log::Warning("save file " + shown + " is unreadable (" + problem +
-                               ") and could not be set aside; defaults used");
+                               ") and could not be set aside; defaults used and the file left as it is");
+        m_heldBack.push_back(path);
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/IDataSerializer.h"
 
@@ -12,7 +13,8 @@ namespace Vantry::Core {
 
 // Save records as compact JSON (UTF-8, no byte-order mark), keys in declaration order. Reading ignores keys
 // the record does not have and keeps defaults for keys the text lacks; a number that is out of range for its
-// field counts as missing. A value of the wrong kind makes the whole text unreadable.
+// field counts as missing. A value of the wrong kind makes the whole text unreadable: such a file is moved
+// aside to NAME.corrupt, and when even that fails it is left alone and not written over in this run.
 class JsonDataSerializer : public IDataSerializer {
 public:
     explicit JsonDataSerializer(Platform::Storage& storage);
@@ -41,6 +43,8 @@ private:
     static bool ReadText(const std::string& text, const SaveVisitor::RecordRef& record, std::string* problem);
 
     Platform::Storage& m_storage;
+    // Unreadable files that could not be set aside: never written over, so nothing is lost.
+    std::vector<std::string> m_heldBack;
 };
 
 }  // namespace Vantry::Core

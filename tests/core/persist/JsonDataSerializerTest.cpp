@@ -237,5 +237,17 @@ TEST_F(JsonFileTest, AnUnreadableFileIsSetAsideWithOneLine) {
     EXPECT_NE(m_log.Lines()[0].text.find("n: expected a number"), std::string::npos) << m_log.Lines()[0].text;
 }
 
+// When the bad file cannot even be moved aside it is left untouched: saves to it are refused for the run.
+TEST_F(JsonFileTest, AFileThatCannotBeSetAsideIsNeverOverwritten) {
+    ASSERT_TRUE(m_storage.Write("c.txt", "garbage"));
+    std::filesystem::create_directories(m_folder / "c.txt.corrupt" / "occupied");
+    EXPECT_FALSE(m_serializer.Load<Sample>("c.txt").has_value());
+    EXPECT_FALSE(m_serializer.Save(Sample{}, "c.txt"));
+    EXPECT_EQ(Read("c.txt"), "garbage");
+    ASSERT_EQ(m_log.Lines().size(), 1u);
+    EXPECT_NE(m_log.Lines()[0].text.find("could not be set aside"), std::string::npos);
+    EXPECT_TRUE(m_serializer.Save(Sample{}, "other.txt"));
+}
+
 }  // namespace
 }  // namespace Vantry::Core
