@@ -68,8 +68,8 @@ public:
                     },
                     [](void* l, size_t i) { return RecordRef::Of((*static_cast<std::vector<R>*>(l))[i]); }});
     }
-    // Records shared with their users (an object and the persister hold the same record); an empty slot
-    // is written as a default record and every slot is filled when reading.
+    // Records shared with their users (an object and the persister hold the same record). An empty slot is
+    // given a default record when it is visited, so it is written as one and every slot is filled by reading.
     template <SaveRecord R>
     void Key(std::string_view name, std::vector<std::shared_ptr<R>>& list) {
         OnList(name, ListRef{&list,
