@@ -3,7 +3,12 @@
 #include "platform/BehaviourRegistry.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
+#include "pretend/PtdRecordNumber.h"
+#include "pretend/PtdRecordString.h"
+#include "pretend/PtdSaveRecord.h"
 #include "pretend/PtdSystem.h"
+#include "pretend/PtdTrackNumber.h"
+#include "pretend/PtdTrackString.h"
 
 namespace Vantry::Pretend {
 
@@ -11,6 +16,11 @@ void RegisterRuntimeBehaviours(Platform::BehaviourRegistry& registry) {
     registry.Register<PtdObject>();
     registry.Register<PtdGameController>();
     registry.Register<PtdSystem>();
+    registry.Register<PtdRecordNumber>();
+    registry.Register<PtdRecordString>();
+    registry.Register<PtdTrackNumber>();
+    registry.Register<PtdTrackString>();
+    registry.Register<PtdSaveRecord>();
 }
 
 }  // namespace Vantry::Pretend
