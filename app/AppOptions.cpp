@@ -57,6 +57,7 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& erro
                 error = "--frames needs a whole number from 1 to 100000";
                 return false;
             }
+            out.framesGiven = true;
         } else if (a == "--size") {
             const size_t x = value(v) ? v.find('x') : std::string::npos;
             if (x == std::string::npos || !ToInt(std::string_view(v).substr(0, x), 64, 16384, out.width) ||

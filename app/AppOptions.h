@@ -13,6 +13,8 @@ struct AppOptions {
     // Headless: run this many frames, write a picture of the last one, exit.
     std::string screenshot;
     int frames = 30;
+    // With a window: quit after `frames` frames (for smoke tests).
+    bool framesGiven = false;
     // Headless input for the picture: tap here (screen pixels, y up) after the first frame.
     bool tap = false;
     float tapX = 0;

@@ -9,6 +9,7 @@
 #include "AppOptions.h"
 #include "game/GameBehaviours.h"
 #include "platform/Runtime.h"
+#include "platform/audio/MixerAudioDevice.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 
@@ -69,6 +70,7 @@ int RunWindow(const AppOptions& app) {
         return 1;
     }
     Runtime runtime(MakeRuntimeOptions(app), *backend);
+    runtime.SetAudio(MixerAudioDevice::OpenOrSilent());
     Ostrel::Cleaning::RegisterAllBehaviours(runtime.Registry());
     if (!runtime.Boot(&error)) {
         std::fprintf(stderr, "scour: %s\n", error.c_str());
@@ -76,7 +78,8 @@ int RunWindow(const AppOptions& app) {
     }
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!runtime.QuitRequested()) {
+    long frames = 0;
+    while (!runtime.QuitRequested() && !(app.framesGiven && frames++ >= app.frames)) {
         const auto now = Clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;

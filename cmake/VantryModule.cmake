@@ -27,6 +27,12 @@ function(vantry_test_suite name dir)
     add_executable(${name} ${srcs})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} scour_testkit GTest::gtest GTest::gtest_main GTest::gmock)
+    # Scenario tests play the real sounds and scenes.
+    foreach(dep sounds check_scenes)
+        if(TARGET ${dep})
+            add_dependencies(${name} ${dep})
+        endif()
+    endforeach()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
         PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 endfunction()

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "audio/AudioSystem.h"
+#include "audio/SfxManager.h"
+#include "core/VantryEngine.h"
 #include "platform/Fields.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -17,6 +20,24 @@ void ScourTitleBounce::Fields(FieldVisitor& v) {
     v.Field("m_squash", m_squash);
     v.Field("m_colors", m_colors);
     v.Field("m_hint", m_hint);
+    v.Field("m_sound", m_sound);
+}
+
+namespace {
+Vantry::Audio::SfxManager* Effects() {
+    auto* engine = Vantry::Core::VantryEngine::Instance();
+    auto* audio = engine == nullptr ? nullptr : engine->GetSystem<Vantry::Audio::AudioSystem>();
+    return audio == nullptr ? nullptr : audio->GetManager<Vantry::Audio::SfxManager>();
+}
+}  // namespace
+
+void ScourTitleBounce::Start() {
+    // Players take the effect volume only once the music names are known and a volume is set. Until the game
+    // system does that at start-up, the title does it for its own pop.
+    if (auto* sfx = Effects()) {
+        sfx->SetBGMName("bg_menu", "bg_game", "bg_intro");
+        sfx->SetVolume(sfx->Volume());
+    }
 }
 
 void ScourTitleBounce::Awake() {
@@ -40,6 +61,11 @@ void ScourTitleBounce::OnTap(const PointerEventData&) {
     }
     if (m_hint != nullptr) {
         m_hint->SetActive(false);
+    }
+    if (!m_sound.empty()) {
+        if (auto* sfx = Effects()) {
+            sfx->PlaySound(m_sound, 1, 0.0f, false);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -18,6 +19,7 @@ public:
 
     void Fields(Vantry::Platform::FieldVisitor& v) override;
     void Awake() override;
+    void Start() override;
     bool WantsUpdate() const override { return true; }
     void Update(float dt) override;
     void OnDestroy() override;
@@ -33,6 +35,8 @@ private:
     std::vector<Vantry::Platform::Color> m_colors;
     // Shown until the first tap.
     Vantry::Platform::Node* m_hint = nullptr;
+    // Clip played on each tap; empty for none.
+    std::string m_sound;
 
     float m_time = 1e9f;
     int m_taps = 0;

@@ -25,15 +25,17 @@ public:
         m_root = std::filesystem::temp_directory_path() /
                  ("audio-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root / "sounds");
+        std::filesystem::create_directories(m_root / kFolder);
     }
     ~SoundFolder() { std::filesystem::remove_all(m_root); }
     const std::filesystem::path& Root() const { return m_root; }
+    // Not "sounds": the game's own sounds are in the asset folders too, and must not mix in.
+    static constexpr const char* kFolder = "testsounds";
 
     // 8000 frames per second, so lengths in eighths of a second are exact.
     void Write(const std::string& name, float seconds) const {
         const auto frames = static_cast<std::uint32_t>(seconds * 8000.0f);
-        std::ofstream out(m_root / "sounds" / (name + ".wav"), std::ios::binary);
+        std::ofstream out(m_root / kFolder / (name + ".wav"), std::ios::binary);
         auto put32 = [&out](std::uint32_t v) {
             for (int i = 0; i < 4; ++i) {
                 out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
@@ -77,6 +79,7 @@ public:
         auto root = std::make_unique<Vantry::Platform::Node>("Audio");
         system = &root->AddBehaviour<Vantry::Audio::AudioSystem>();
         sfx = &root->AddBehaviour<Vantry::Audio::SfxManager>();
+        sfx->m_path = SoundFolder::kFolder;
         for (int i = 0; i < players; ++i) {
             auto child = std::make_unique<Vantry::Platform::Node>("Sound" + std::to_string(i));
             sfx->m_sources.push_back(&child->AddBehaviour<Vantry::Audio::CSound>());

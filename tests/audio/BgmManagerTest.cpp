@@ -30,6 +30,7 @@ struct BgmWorld {
         system = &root->AddBehaviour<AudioSystem>();
         auto managerNode = std::make_unique<Node>("Music");
         bgm = &managerNode->AddBehaviour<BgmManager>();
+        bgm->m_path = SoundFolder::kFolder;
         auto playerNode = std::make_unique<Node>("Player");
         player = &playerNode->AddBehaviour<CSound>();
         bgm->m_sourceSound = player;

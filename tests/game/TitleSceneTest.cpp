@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "audio/AudioSystem.h"
+#include "audio/SfxManager.h"
+#include "core/VantryEngine.h"
 #include "game/GameBehaviours.h"
 #include "game/ScourTitleBounce.h"
 #include "platform/Node.h"
@@ -48,8 +53,21 @@ TEST_F(TitleScene, TappingTheBubbleWobblesItAndHidesTheHint) {
     EXPECT_EQ(toy->TapCount(), 0);
     EXPECT_TRUE(hint->IsActiveSelf());
 
+    auto* sfx = Vantry::Core::VantryEngine::Instance()
+                    ->GetSystem<Vantry::Audio::AudioSystem>()
+                    ->GetManager<Vantry::Audio::SfxManager>();
+    ASSERT_NE(sfx, nullptr);
+    EXPECT_FALSE(sfx->IsSoundPlaying("pop"));
     world.Tap(onBubble);
     EXPECT_EQ(toy->TapCount(), 1);
+    EXPECT_TRUE(sfx->IsSoundPlaying("pop"));
+    float loudest = 0.0f;
+    for (const auto* player : sfx->m_sources) {
+        if (player->IsPlaying() && player->GetAudioName() == "pop") {
+            loudest = std::max(loudest, player->Volume());
+        }
+    }
+    EXPECT_GT(loudest, 0.5f) << "the pop must be heard, not played at volume 0";
     EXPECT_FALSE(hint->IsActiveSelf());
     world.Step(1, 0.05f);
     EXPECT_TRUE(toy->IsBouncing());
