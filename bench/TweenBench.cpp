@@ -1,0 +1,217 @@
+// 10,000 running move tweens with mixed easings, one frame per iteration: ours through a chainer, and the
+// same workload on tweeny. Prints the time ratio and the heap allocations per frame of each.
+#include <benchmark/benchmark.h>
+
+#include <tweeny/tweeny.h>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Node.h"
+#include "tween/CTweenChainer.h"
+#include "tween/CTweenMove.h"
+
+namespace {
+
+// Counts every allocation of the program.
+std::size_t g_allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using Vantry::Platform::Node;
+using Vantry::Platform::Vector2;
+namespace T = Vantry::Tween;
+
+constexpr int kTweens = 10000;
+constexpr int kFrameMs = 16;
+constexpr float kFrame = 0.016f;
+
+const T::Easing kEases[] = {T::Easing::Linear,  T::Easing::OutQuad,   T::Easing::InOutCubic,
+                            T::Easing::InQuart, T::Easing::OutExpo,   T::Easing::InOutCirc,
+                            T::Easing::InQuint, T::Easing::OutBounce, T::Easing::InOutBack};
+
+Vector2 EndOf(int i) {
+    return {static_cast<float>(i % 640), static_cast<float>(i % 400)};
+}
+
+std::vector<std::unique_ptr<Node>> MakeNodes() {
+    std::vector<std::unique_ptr<Node>> nodes;
+    for (int i = 0; i < kTweens; ++i) {
+        nodes.push_back(std::make_unique<Node>("n" + std::to_string(i)));
+    }
+    return nodes;
+}
+
+void Ours(benchmark::State& state) {
+    const std::size_t atStart = g_allocations;
+    auto nodes = MakeNodes();
+    std::vector<std::unique_ptr<T::CTweenMove>> tweens;
+    std::vector<T::ITween*> group;
+    for (int i = 0; i < kTweens; ++i) {
+        // Durations spread between 0.5 and 1.5 s so the passes end on different frames.
+        const float duration = 0.5f + static_cast<float>(i % 11) * 0.1f;
+        tweens.push_back(std::make_unique<T::CTweenMove>("move", nodes[i].get(), EndOf(i), duration,
+                                                         kEases[i % 9], T::TargetType::RectTransform));
+        tweens.back()->SetLoop(-1, T::Loop::Yoyo);
+        group.push_back(tweens.back().get());
+    }
+    T::CTweenChainer chainer;
+    chainer.PlayOnly(group);
+    // Warm up one full pass so every tween has been through its turns.
+    for (int f = 0; f < 200; ++f) {
+        chainer.Update(kFrame);
+    }
+    const std::size_t before = g_allocations;
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        chainer.Update(kFrame);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations - before) / static_cast<double>(frames);
+    // Shows the counter works: setting up allocates plenty.
+    state.counters["allocs_setup"] = static_cast<double>(before - atStart);
+    benchmark::DoNotOptimize(nodes.front()->Rect().AnchoredPosition());
+}
+
+using Tweeny2 = tweeny::tween<float, float>;
+
+Tweeny2 MakeTweeny(int i, Vector2 from, Vector2 to, int durationMs) {
+    auto t = tweeny::from(from.x, from.y).to(to.x, to.y).during(durationMs);
+    switch (i % 9) {
+        case 0:
+            t.via(tweeny::easing::linear);
+            break;
+        case 1:
+            t.via(tweeny::easing::quadraticOut);
+            break;
+        case 2:
+            t.via(tweeny::easing::cubicInOut);
+            break;
+        case 3:
+            t.via(tweeny::easing::quarticIn);
+            break;
+        case 4:
+            t.via(tweeny::easing::exponentialOut);
+            break;
+        case 5:
+            t.via(tweeny::easing::circularInOut);
+            break;
+        case 6:
+            t.via(tweeny::easing::quinticIn);
+            break;
+        case 7:
+            t.via(tweeny::easing::bounceOut);
+            break;
+        default:
+            t.via(tweeny::easing::backInOut);
+            break;
+    }
+    return t;
+}
+
+void Tweeny(benchmark::State& state) {
+    const std::size_t atStart = g_allocations;
+    auto nodes = MakeNodes();
+    std::vector<Tweeny2> tweens;
+    tweens.reserve(kTweens);
+    for (int i = 0; i < kTweens; ++i) {
+        const int duration = 500 + (i % 11) * 100;
+        tweens.push_back(MakeTweeny(i, nodes[i]->Rect().AnchoredPosition(), EndOf(i), duration));
+    }
+    // The same ping-pong for ever: turn at either end, and write each frame's values to the node.
+    auto frame = [&] {
+        for (int i = 0; i < kTweens; ++i) {
+            Tweeny2& t = tweens[i];
+            const auto& v = t.step(kFrameMs);
+            nodes[i]->Rect().SetAnchoredPosition({std::get<0>(v), std::get<1>(v)});
+            if (t.direction() > 0 && t.progress() >= 1.0f) {
+                t.backward();
+            } else if (t.direction() < 0 && t.progress() <= 0.0f) {
+                t.forward();
+            }
+        }
+    };
+    for (int f = 0; f < 200; ++f) {
+        frame();
+    }
+    const std::size_t before = g_allocations;
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        frame();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations - before) / static_cast<double>(frames);
+    // Shows the counter works: setting up allocates plenty.
+    state.counters["allocs_setup"] = static_cast<double>(before - atStart);
+    benchmark::DoNotOptimize(nodes.front()->Rect().AnchoredPosition());
+}
+
+BENCHMARK(Ours)->Name("Frame_10000_tweens/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Tweeny)->Name("Frame_10000_tweens/tweeny")->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's time per iteration so the ratio can be printed after the run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        // With repetitions the median stands for the benchmark; otherwise its single run.
+        for (const Run& r : runs) {
+            const std::string name = r.run_name.str();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                m_times[name] = r.GetAdjustedRealTime();
+                m_fromMedian.insert(name);
+            } else if (r.run_type == Run::RT_Iteration && m_fromMedian.count(name) == 0) {
+                m_times[name] = r.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> m_times;
+    std::set<std::string> m_fromMedian;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto ours = reporter.m_times.find("Frame_10000_tweens/ours");
+    const auto theirs = reporter.m_times.find("Frame_10000_tweens/tweeny");
+    if (ours != reporter.m_times.end() && theirs != reporter.m_times.end() && theirs->second > 0.0) {
+        std::printf("time ratio ours / tweeny: %.3f (below 1 is faster)\n", ours->second / theirs->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
