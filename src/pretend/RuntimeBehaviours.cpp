@@ -2,10 +2,12 @@
 
 #include "platform/BehaviourRegistry.h"
 #include "pretend/PtdGameController.h"
+#include "pretend/PtdNavigatorScene.h"
 #include "pretend/PtdObject.h"
 #include "pretend/PtdRecordNumber.h"
 #include "pretend/PtdRecordString.h"
 #include "pretend/PtdSaveRecord.h"
+#include "pretend/PtdScreenController.h"
 #include "pretend/PtdSystem.h"
 #include "pretend/PtdTrackNumber.h"
 #include "pretend/PtdTrackString.h"
@@ -21,6 +23,8 @@ void RegisterRuntimeBehaviours(Platform::BehaviourRegistry& registry) {
     registry.Register<PtdTrackNumber>();
     registry.Register<PtdTrackString>();
     registry.Register<PtdSaveRecord>();
+    registry.Register<PtdNavigatorScene>();
+    registry.Register<PtdScreenController>();
 }
 
 }  // namespace Vantry::Pretend
