@@ -1,23 +1,9 @@
 #pragma once
 
-#include <string_view>
-
-#include "pretend/events/ComparisonType.h"
+#include "util/StringExt.h"
 
 namespace Vantry::Pretend {
 
-// String comparisons of event ids, sender ids and save keys.
-class StringExt {
-public:
-    // Same length in UTF-16 units and equal with letter case ignored. Case is folded by fixed rules, the same
-    // on every machine whatever the user's locale (so a Turkish locale does not change which "I" matches).
-    static bool IsEqual(std::string_view lhs, std::string_view rhs);
-    // `lhs` is the sent string, `rhs` the pattern. Match and NotEqual ignore case; Contain, StartsWith and
-    // EndsWith are byte-exact. Any other comparison value gives false.
-    static bool Matches(std::string_view lhs, std::string_view rhs, ComparisonType type);
-    // The folded form of one code point (simple case folding of Latin, Greek, Cyrillic, Armenian and a few
-    // letter-like symbols); other code points are their own fold.
-    static char32_t FoldCase(char32_t c);
-};
+using Generic::StringExt;
 
 }  // namespace Vantry::Pretend

@@ -2,25 +2,22 @@
 
 #include <string_view>
 
+#include "util/ComparisonType.h"
+
 namespace Vantry::Generic {
 
+// String comparisons of event ids, sender ids, save keys and tween ids.
 class StringExt {
 public:
-    // Same length and equal ignoring ASCII letter case; never depends on the locale.
-    static bool IsEqual(std::string_view lhs, std::string_view rhs) {
-        if (lhs.size() != rhs.size()) {
-            return false;
-        }
-        for (size_t i = 0; i < lhs.size(); ++i) {
-            if (Lower(lhs[i]) != Lower(rhs[i])) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-private:
-    static char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+    // Same length in UTF-16 units and equal with letter case ignored. Case is folded by fixed rules, the same
+    // on every machine whatever the user's locale (so a Turkish locale does not change which "I" matches).
+    static bool IsEqual(std::string_view lhs, std::string_view rhs);
+    // `lhs` is the sent string, `rhs` the pattern. Match and NotEqual ignore case; Contain, StartsWith and
+    // EndsWith are byte-exact. Any other comparison value gives false.
+    static bool Matches(std::string_view lhs, std::string_view rhs, ComparisonType type);
+    // The folded form of one code point (simple case folding of Latin, Greek, Cyrillic, Armenian and a few
+    // letter-like symbols); other code points are their own fold.
+    static char32_t FoldCase(char32_t c);
 };
 
 }  // namespace Vantry::Generic

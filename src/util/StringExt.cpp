@@ -1,8 +1,8 @@
-#include "pretend/StringExt.h"
+#include "util/StringExt.h"
 
 #include <cstddef>
 
-namespace Vantry::Pretend {
+namespace Vantry::Generic {
 
 namespace {
 
@@ -211,4 +211,4 @@ bool StringExt::Matches(std::string_view lhs, std::string_view rhs, ComparisonTy
     return false;
 }
 
-}  // namespace Vantry::Pretend
+}  // namespace Vantry::Generic

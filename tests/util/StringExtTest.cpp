@@ -3,9 +3,9 @@
 #include <clocale>
 #include <string>
 
-#include "pretend/StringExt.h"
+#include "util/StringExt.h"
 
-namespace Vantry::Pretend {
+namespace Vantry::Generic {
 namespace {
 
 struct EqualCase {
@@ -57,4 +57,4 @@ TEST(StringExtTest, IsEqualFoldsCaseTheSameEverywhere) {
 }
 
 }  // namespace
-}  // namespace Vantry::Pretend
+}  // namespace Vantry::Generic
