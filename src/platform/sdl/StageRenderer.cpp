@@ -159,7 +159,7 @@ void StageRenderer::DrawImage(const Image& image, const Affine2D& world, const R
             return;
         }
     }
-    DrawQuad(texture, q, image.GetColor(), alpha, false);
+    DrawQuad(texture, q, image.GetColor(), alpha, false, clip);
 }
 
 void StageRenderer::DrawText(const Text& text, const Affine2D& world, const Rect& local, float alpha,
@@ -204,7 +204,7 @@ void StageRenderer::DrawText(const Text& text, const Affine2D& world, const Rect
         q.width = static_cast<float>(r->width);
         q.height = static_cast<float>(r->height);
     }
-    DrawQuad(r->texture.get(), q, text.GetColor(), alpha, unscaled);
+    DrawQuad(r->texture.get(), q, text.GetColor(), alpha, unscaled, clip);
 }
 
 bool StageRenderer::MakeQuad(const Affine2D& world, const Rect& local, const Clip& clip, Quad& out) const {
@@ -237,10 +237,117 @@ bool StageRenderer::MakeQuad(const Affine2D& world, const Rect& local, const Cli
     // once the sign is flipped.
     out.angle = -std::atan2(static_cast<double>(ux.y), static_cast<double>(ux.x)) * 180.0 / std::numbers::pi;
     out.mirrored = ux.x * uy.y - ux.y * uy.x < 0.0f;
+    const Vector2 corners[4] = {origin, origin + uy, origin + ux + uy, origin + ux};
+    for (int i = 0; i < 4; ++i) {
+        out.corners[i] = {corners[i].x, m_screen.y - corners[i].y};
+    }
     return true;
 }
 
-void StageRenderer::DrawQuad(SDL_Texture* texture, const Quad& q, Color color, float alpha, bool snap) {
+SDL_FRect StageRenderer::View(const Clip& clip) const {
+    return clip.on ? SDL_FRect{static_cast<float>(clip.rect.x), static_cast<float>(clip.rect.y),
+                               static_cast<float>(clip.rect.w), static_cast<float>(clip.rect.h)}
+                   : SDL_FRect{0, 0, m_screen.x, m_screen.y};
+}
+
+void StageRenderer::CopyVisible(SDL_Texture* texture, const SDL_FRect& dst, const Clip& clip) {
+    const SDL_FRect view = View(clip);
+    if (dst.x >= view.x && dst.y >= view.y && dst.x + dst.w <= view.x + view.w &&
+        dst.y + dst.h <= view.y + view.h) {
+        SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
+        return;
+    }
+    // Software renderers scale through a surface the size of the whole destination; a picture zoomed far
+    // past the screen would need gigabytes. Only the texels that can be seen are copied.
+    int tw = 0;
+    int th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) {
+        return;
+    }
+    const float sx = dst.w / static_cast<float>(tw);
+    const float sy = dst.h / static_cast<float>(th);
+    const float x0 = std::max(dst.x, view.x);
+    const float x1 = std::min(dst.x + dst.w, view.x + view.w);
+    const float y0 = std::max(dst.y, view.y);
+    const float y1 = std::min(dst.y + dst.h, view.y + view.h);
+    if (x1 <= x0 || y1 <= y0) {
+        return;
+    }
+    const int u0 = std::clamp(static_cast<int>(std::floor((x0 - dst.x) / sx)), 0, tw - 1);
+    const int u1 = std::clamp(static_cast<int>(std::ceil((x1 - dst.x) / sx)), u0 + 1, tw);
+    const int v0 = std::clamp(static_cast<int>(std::floor((y0 - dst.y) / sy)), 0, th - 1);
+    const int v1 = std::clamp(static_cast<int>(std::ceil((y1 - dst.y) / sy)), v0 + 1, th);
+    const SDL_Rect src{u0, v0, u1 - u0, v1 - v0};
+    const SDL_FRect part{dst.x + static_cast<float>(u0) * sx, dst.y + static_cast<float>(v0) * sy,
+                         static_cast<float>(u1 - u0) * sx, static_cast<float>(v1 - v0) * sy};
+    SDL_RenderCopyF(m_renderer, texture, &src, &part);
+}
+
+void StageRenderer::DrawGeometry(SDL_Texture* texture, const Quad& q, SDL_Color color, const Clip& clip) {
+    struct Point {
+        float x, y, u, v;
+    };
+    // The texture's top row belongs to the rectangle's upper edge.
+    static const SDL_FPoint kUv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    constexpr int kMax = 12;
+    Point poly[kMax];
+    Point next[kMax];
+    int n = 4;
+    for (int i = 0; i < 4; ++i) {
+        poly[i] = {q.corners[i].x, q.corners[i].y, kUv[i].x, kUv[i].y};
+    }
+    // Cut the rectangle to the view (a pixel of margin) edge by edge; the mapping is affine, so texture
+    // coordinates interpolate exactly. Renderers cannot be trusted with coordinates far off the screen.
+    const SDL_FRect view = View(clip);
+    const float lo[2] = {view.x - 1, view.y - 1};
+    const float hi[2] = {view.x + view.w + 1, view.y + view.h + 1};
+    for (int edge = 0; edge < 4 && n >= 3; ++edge) {
+        const int axis = edge % 2;
+        const bool upper = edge >= 2;
+        const float limit = upper ? hi[axis] : lo[axis];
+        auto inside = [&](const Point& p) {
+            const float c = axis == 0 ? p.x : p.y;
+            return upper ? c <= limit : c >= limit;
+        };
+        int m = 0;
+        for (int i = 0; i < n && m < kMax - 1; ++i) {
+            const Point& a = poly[i];
+            const Point& b = poly[(i + 1) % n];
+            const bool ina = inside(a);
+            const bool inb = inside(b);
+            if (ina) {
+                next[m++] = a;
+            }
+            if (ina != inb) {
+                const float ca = axis == 0 ? a.x : a.y;
+                const float cb = axis == 0 ? b.x : b.y;
+                const float t = (limit - ca) / (cb - ca);
+                next[m++] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t,
+                             a.v + (b.v - a.v) * t};
+            }
+        }
+        std::copy(next, next + m, poly);
+        n = m;
+    }
+    if (n < 3) {
+        return;
+    }
+    SDL_Vertex vertices[kMax];
+    int indices[3 * (kMax - 2)];
+    for (int i = 0; i < n; ++i) {
+        vertices[i] = SDL_Vertex{{poly[i].x, poly[i].y}, color, {poly[i].u, poly[i].v}};
+    }
+    int k = 0;
+    for (int i = 1; i + 1 < n; ++i) {
+        indices[k++] = 0;
+        indices[k++] = i;
+        indices[k++] = i + 1;
+    }
+    SDL_RenderGeometry(m_renderer, texture, vertices, n, indices, k);
+}
+
+void StageRenderer::DrawQuad(SDL_Texture* texture, const Quad& q, Color color, float alpha, bool snap,
+                             const Clip& clip) {
     const Uint8 a = Byte(color.a * alpha);
     if (a == 0) {
         return;
@@ -256,6 +363,19 @@ void StageRenderer::DrawQuad(SDL_Texture* texture, const Quad& q, Color color, f
             SDL_RenderFillRectF(m_renderer, &dst);
             return;
         }
+    }
+    const float huge = 2.0f * std::max(m_screen.x, m_screen.y);
+    if (!axisAligned && (q.bounds.w > huge || q.bounds.h > huge)) {
+        // Turning goes through a surface the size of the turned picture in software; triangles are cut to
+        // the screen instead.
+        if (texture != nullptr) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        DrawGeometry(texture, q, SDL_Color{r, g, b, a}, clip);
+        return;
+    }
+    if (texture == nullptr) {
         texture = m_white.get();
         if (texture == nullptr) {
             return;
@@ -268,7 +388,7 @@ void StageRenderer::DrawQuad(SDL_Texture* texture, const Quad& q, Color color, f
             dst.x = std::round(dst.x);
             dst.y = std::round(dst.y);
         }
-        SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
+        CopyVisible(texture, dst, clip);
         return;
     }
     const SDL_FPoint pivot{q.width * 0.5f, q.height * 0.5f};

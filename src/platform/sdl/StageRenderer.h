@@ -53,6 +53,8 @@ private:
         double angle = 0;
         bool mirrored = false;
         SDL_FRect bounds{0, 0, 0, 0};
+        // Lower-left, upper-left, upper-right, lower-right of the rectangle on the output.
+        SDL_FPoint corners[4];
     };
 
     void DrawNode(const Node& node, const Affine2D& parentWorld, float alpha, const Clip& clip);
@@ -63,7 +65,12 @@ private:
     bool MakeQuad(const Affine2D& world, const Rect& local, const Clip& clip, Quad& out) const;
     // Draws the texture (none: a filled rectangle) over the quad. `snap` puts an unscaled, unrotated
     // texture on whole pixels so that text stays sharp.
-    void DrawQuad(SDL_Texture* texture, const Quad& q, Color color, float alpha, bool snap);
+    void DrawQuad(SDL_Texture* texture, const Quad& q, Color color, float alpha, bool snap, const Clip& clip);
+    // An unrotated texture cut to the part that can be seen.
+    void CopyVisible(SDL_Texture* texture, const SDL_FRect& dst, const Clip& clip);
+    // As triangles cut to the view: for a turned rectangle far larger than the screen.
+    void DrawGeometry(SDL_Texture* texture, const Quad& q, SDL_Color color, const Clip& clip);
+    SDL_FRect View(const Clip& clip) const;
     void ApplyClip(const Clip& clip);
 
     SDL_Renderer* m_renderer;

@@ -88,19 +88,36 @@ TEST(SpriteTextureCache, BitmapsAreDecodedOnceAtAnySize) {
     EXPECT_EQ(s.Sprites().DecodeCount(png), 1);
 }
 
-TEST(SpriteTextureCache, HugeDrawingsAreRasterisedWithinTheSideLimit) {
-    RenderScene s;
-    const Sprite* disc = s.GetSprite("sprites/test/disc");
-    Node* n = AddDisc(s, 64);
-    n->Rect().SetLocalScale({5000, 5000});
-    s.Shot();
-    EXPECT_EQ(s.Sprites().DecodeCount(disc), 1);
-    // Twice the longest side of the 320x200 screen.
-    EXPECT_EQ(s.Sprites().SideLimit(), 640);
-    EXPECT_FLOAT_EQ(s.Sprites().RasterScale(disc), 10.0f);
-    n->Rect().SetLocalScale({9000, 9000});
-    s.Shot();
-    EXPECT_EQ(s.Sprites().DecodeCount(disc), 1);
+TEST(SpriteTextureCache, HugeDrawingsAreRasterisedWithinTheSideLimitAndStillDrawn) {
+    struct Case {
+        const char* name;
+        float rotation;
+        Vector2 scale;
+    };
+    const Case cases[] = {{"upright", 0, {5000, 5000}},
+                          {"turned", 30, {5000, 5000}},
+                          {"turned a little", 30, {40, 40}},
+                          {"mirrored", 0, {-5000, 5000}},
+                          {"further", 0, {9000, 9000}}};
+    const Rgba orange{0xf4, 0xa6, 0x23, 255};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderScene s;
+        const Sprite* disc = s.GetSprite("sprites/test/disc");
+        Node* n = AddDisc(s, 64);
+        // The screen centre shows the middle of the disc, now a flat orange wider than the screen.
+        n->Rect().SetPivot({0.5f, 0.45f});
+        n->Rect().SetLocalScale(c.scale);
+        n->Rect().SetLocalRotation(c.rotation);
+        const Picture p = s.Shot();
+        EXPECT_EQ(s.Sprites().DecodeCount(disc), 1);
+        // Twice the longest side of the 320x200 screen.
+        EXPECT_EQ(s.Sprites().SideLimit(), 640);
+        EXPECT_FLOAT_EQ(s.Sprites().RasterScale(disc), 10.0f);
+        EXPECT_TRUE(Scour::Testing::ColorNear(p, 160, 100, orange, 6));
+        EXPECT_TRUE(Scour::Testing::ColorNear(p, 5, 5, orange, 6));
+        EXPECT_TRUE(Scour::Testing::ColorNear(p, 315, 195, orange, 6));
+    }
 }
 
 TEST(SpriteTextureCache, SpritesOffScreenAreNotRasterised) {

@@ -206,6 +206,7 @@ TEST(StageRenderer, SpritesAreDrawnUprightMirroredTurnedAndTinted) {
         {"mirrored top to bottom", {1, -1}, 0, Color::White(), {kBluePx, kYellowPx, kRedPx, kGreenPx}},
         {"half turn", {1, 1}, 180, Color::White(), {kYellowPx, kBluePx, kGreenPx, kRedPx}},
         {"quarter turn", {1, 1}, 90, Color::White(), {kGreenPx, kYellowPx, kRedPx, kBluePx}},
+        {"mirrored and turned", {-1, 1}, 90, Color::White(), {kRedPx, kBluePx, kGreenPx, kYellowPx}},
         {"tinted cyan", {1, 1}, 0, {0, 1, 1, 1}, {black, kGreenPx, kBluePx, kGreenPx}},
     };
     for (const char* sprite : {"sprites/test/quadrants", "sprites/test/quadrants_bitmap"}) {
@@ -256,5 +257,34 @@ TEST(StageRenderer, NothingIsDrawnForDegenerateRectangles) {
     const Picture p = s.Shot();
     for (int x : {100, 160, 220}) {
         EXPECT_TRUE(ColorNear(p, x, 100, kBackground));
+    }
+}
+
+TEST(StageRenderer, SpritesFarLargerThanTheScreenKeepTheirOrientation) {
+    struct Case {
+        const char* name;
+        Vector2 scale;
+        float rotation;
+        Rgba quarters[4];
+    };
+    // 160 units scaled ten times: 800 px a side, past twice the screen, so drawn cut to the screen.
+    const Case cases[] = {
+        {"upright", {10, 10}, 0, {kRedPx, kGreenPx, kBluePx, kYellowPx}},
+        {"quarter turn", {10, 10}, 90, {kGreenPx, kYellowPx, kRedPx, kBluePx}},
+        {"mirrored left to right", {-10, 10}, 0, {kGreenPx, kRedPx, kYellowPx, kBluePx}},
+        {"mirrored and turned", {-10, 10}, 90, {kRedPx, kBluePx, kGreenPx, kYellowPx}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderScene s;
+        Node* n = RenderScene::Box(s.canvas, "Picture", {0, 0}, {160, 160}, Color::White());
+        n->GetImage()->SetSprite(s.GetSprite("sprites/test/quadrants"));
+        n->Rect().SetLocalScale(c.scale);
+        n->Rect().SetLocalRotation(c.rotation);
+        const Picture p = s.Shot();
+        EXPECT_TRUE(ColorNear(p, 100, 150, c.quarters[0], 6));
+        EXPECT_TRUE(ColorNear(p, 220, 150, c.quarters[1], 6));
+        EXPECT_TRUE(ColorNear(p, 100, 50, c.quarters[2], 6));
+        EXPECT_TRUE(ColorNear(p, 220, 50, c.quarters[3], 6));
     }
 }
