@@ -1,0 +1,137 @@
+// Event broadcast through the game controller in a scene of 200 objects with 5 components each, against a
+// baseline loop making the same number of virtual calls and case-insensitive comparisons.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ISceneStarter.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "pretend/PtdComponentActive.h"
+#include "pretend/PtdGameController.h"
+#include "pretend/PtdObject.h"
+#include "pretend/StringExt.h"
+
+using namespace Vantry;
+
+namespace {
+
+constexpr int kObjects = 200;
+constexpr int kComponentsPerObject = 5;
+constexpr int kDeliveries = kObjects * kComponentsPerObject;
+
+// A component in the usual shape: an activation pattern and one own pattern, neither of which matches the
+// broadcast event (so nothing answers), both comparing sender and event ids.
+class BenchComponent : public Pretend::PtdComponentActive {
+public:
+    VANTRY_BEHAVIOUR(BenchComponent)
+    BenchComponent() {
+        Pretend::ActivatorEv on;
+        on.m_type = Pretend::EventScope::Global;
+        on.m_senderId = "bench_sender";
+        on.m_eventId = "ev_bench_wakes";
+        on.m_flag = true;
+        m_activateEvs.push_back(on);
+        m_own.m_type = Pretend::EventScope::Global;
+        m_own.m_senderId = "bench_sender";
+        m_own.m_eventId = "ev_bench_other";
+    }
+    bool OnReceiveEvent(const Pretend::BaseSenderEv& ev, Pretend::EventScope scope) override {
+        PtdComponentActive::OnReceiveEvent(ev, scope);
+        if (!IsActive()) {
+            return false;
+        }
+        return m_own.Matches(ev, scope, false);
+    }
+    Pretend::BaseReceiverEv m_own;
+};
+
+class NoStarter : public Core::ISceneStarter {
+public:
+    Core::VantryEngine* Engine() const override { return nullptr; }
+
+protected:
+    const std::vector<Core::ISceneController*>& Controllers() const override { return m_none; }
+
+private:
+    std::vector<Core::ISceneController*> m_none;
+};
+
+struct BenchScene {
+    BenchScene() : root("Root") {
+        auto main = std::make_unique<Platform::Node>("Main");
+        for (int i = 0; i < kObjects; ++i) {
+            auto n = std::make_unique<Platform::Node>("Obj" + std::to_string(i));
+            n->AddBehaviour<Pretend::PtdObject>();
+            for (int c = 0; c < kComponentsPerObject; ++c) {
+                n->AddBehaviour<BenchComponent>();
+            }
+            main->AddChild(std::move(n));
+        }
+        Platform::Node* mainNode = root.AddChild(std::move(main));
+        gc = &root.AddBehaviour<Pretend::PtdGameController>();
+        gc->m_mainScreen = mainNode;
+        gc->StartSceneController(starter);
+        sender = gc->Objects().front();
+    }
+    Platform::LogSink log{false};
+    Platform::Node root;
+    NoStarter starter;
+    Pretend::PtdGameController* gc = nullptr;
+    Pretend::PtdObject* sender = nullptr;
+};
+
+void BM_BroadcastEvent(benchmark::State& state) {
+    BenchScene scene;
+    const Pretend::BaseSenderEv ev("bench_sender", "ev_bench_event");
+    for (auto _ : state) {
+        scene.gc->BroadcastEvent(scene.sender, ev);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kDeliveries);
+}
+BENCHMARK(BM_BroadcastEvent);
+
+// What each delivery cannot avoid: one virtual call and, per pattern, a sender and an event id comparison.
+class IReceiver {
+public:
+    virtual ~IReceiver() = default;
+    virtual bool Receive(const std::string& sender, const std::string& eventId) = 0;
+};
+class Receiver : public IReceiver {
+public:
+    bool Receive(const std::string& sender, const std::string& eventId) override {
+        bool any = false;
+        for (const auto& p : m_patterns) {
+            any |= Pretend::StringExt::IsEqual(sender, p.first) &&
+                   Pretend::StringExt::IsEqual(eventId, p.second);
+        }
+        return any;
+    }
+    std::vector<std::pair<std::string, std::string>> m_patterns = {{"bench_sender", "ev_bench_wakes"},
+                                                                   {"bench_sender", "ev_bench_other"}};
+};
+
+void BM_BaselineCompareAndCall(benchmark::State& state) {
+    std::vector<std::unique_ptr<IReceiver>> receivers;
+    for (int i = 0; i < kDeliveries; ++i) {
+        receivers.push_back(std::make_unique<Receiver>());
+    }
+    const std::string sender = "bench_sender";
+    const std::string eventId = "ev_bench_event";
+    for (auto _ : state) {
+        int hits = 0;
+        for (auto& r : receivers) {
+            hits += r->Receive(sender, eventId) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    state.SetItemsProcessed(state.iterations() * kDeliveries);
+}
+BENCHMARK(BM_BaselineCompareAndCall);
+
+}  // namespace
+
+BENCHMARK_MAIN();
