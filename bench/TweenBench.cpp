@@ -67,7 +67,9 @@ Vector2 EndOf(int i) {
 std::vector<std::unique_ptr<Node>> MakeNodes() {
     std::vector<std::unique_ptr<Node>> nodes;
     for (int i = 0; i < kTweens; ++i) {
-        nodes.push_back(std::make_unique<Node>("n" + std::to_string(i)));
+        std::string name = "n";
+        name += std::to_string(i);
+        nodes.push_back(std::make_unique<Node>(std::move(name)));
     }
     return nodes;
 }

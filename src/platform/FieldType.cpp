@@ -391,7 +391,11 @@ void LoadArray(const json& in, void* vec, ResizeFn resize, ElementFn at, const F
     // Sized once before any element is read: deferred references keep pointers to the elements.
     resize(vec, in.size());
     for (size_t i = 0; i < in.size(); ++i) {
-        ctx.Push("[" + std::to_string(i) + "]");
+        // Built by appending: GCC 12 at -O3 warns falsely about `"[" + std::to_string(i)`.
+        std::string part = "[";
+        part += std::to_string(i);
+        part += ']';
+        ctx.Push(std::move(part));
         element.load(in[i], at(vec, i), ctx);
         ctx.Pop();
     }
