@@ -22,8 +22,8 @@ Runtime::Runtime(RuntimeOptions options, IBackend& backend)
 }
 
 Runtime::~Runtime() {
-    // The tree goes before the services its behaviours may use while being destroyed.
-    m_stage.ClearScene();
+    // The whole tree, the engine's kept nodes too, goes before the services its behaviours use while they end.
+    m_stage.FreeAll();
 }
 
 void Runtime::SetAudio(std::unique_ptr<IAudioDevice> audio) {

@@ -9,11 +9,14 @@ namespace Vantry::Platform {
 
 Stage::Stage(Runtime* runtime) : m_runtime(runtime) {}
 
-Stage::~Stage() {
-    // Free in reverse order so later roots, which may observe earlier ones, go first.
+Stage::~Stage() { FreeAll(); }
+
+void Stage::FreeAll() {
+    // Reverse order: later roots, which may observe earlier ones, go first.
     while (!m_roots.empty()) {
         FreeNow(m_roots.back().get());
     }
+    m_pendingFree.clear();
 }
 
 Node* Stage::AddRoot(std::unique_ptr<Node> root, bool awaken) {

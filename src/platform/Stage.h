@@ -44,6 +44,8 @@ public:
     void KeepAcrossLoads(Node* node);
     // Frees every root not kept across loads (at once, between frames).
     void ClearScene();
+    // Frees every root, kept ones too (at once): the end of the run.
+    void FreeAll();
 
     // Wakes the active, not yet awake behaviours of the subtree, in tree order.
     void Awaken(Node& node);
