@@ -2,6 +2,7 @@
 
 #include "platform/BehaviourRegistry.h"
 #include "pretend/PtdObject.h"
+#include "pretend/input/CGestureHandler.h"
 
 namespace Scour::Testing {
 
@@ -53,6 +54,13 @@ void ComponentProbe::OnAwakeGame() {
 void ComponentProbe::InitComponent(Vantry::Core::ISceneStarter& starter, IGameController& gc) {
     PtdComponentActive::InitComponent(starter, gc);
     Write("init " + ComponentId());
+    if (m_tapEv.IsSendable() && Owner() != nullptr) {
+        Vantry::UI::CGestureHandler& gestures = Owner()->InitGestureHandler();
+        gestures.SetTappable();
+        gestures.SetPressable();
+        gestures.OnTapListeners() += [this](Vantry::Platform::Vector2) { BroadcastEvent(m_tapEv); };
+        gestures.OnEndPressListeners() += [this](float t) { Write("pressed " + std::to_string(t)); };
+    }
     BroadcastEvent(m_initEv);
 }
 

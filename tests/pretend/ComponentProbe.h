@@ -47,6 +47,7 @@ public:
         v.Field("m_initEv", m_initEv);
         v.Field("m_startEv", m_startEv);
         v.Field("m_answers", m_answers);
+        v.Field("m_tapEv", m_tapEv);
     }
 
     void OnAwakeGame() override;
@@ -60,6 +61,9 @@ public:
     Vantry::Pretend::BaseSenderEv m_initEv;
     Vantry::Pretend::BaseSenderEv m_startEv;
     std::vector<ProbeAnswer> m_answers;
+    // When sendable: the probe asks its object for taps and presses, broadcasts this on a tap and writes
+    // "pressed <seconds>" at each release.
+    Vantry::Pretend::BaseSenderEv m_tapEv;
     int m_updates = 0;
 
 private:

@@ -24,7 +24,7 @@ inline const char* kRuntimeEngineNode = R"({"name": "Engine",
 // A scene with a starter, a game controller for `screenId` and the given objects below "Scene/Main".
 inline std::string RuntimeScene(const std::string& mainChildren, const std::string& screenId = "room") {
     return std::string(R"({"nodes": [)") + kRuntimeEngineNode + R"(,
-  {"name": "Scene", "behaviours": [{"type": "SceneStarter", "m_sceneControllerObjs": ["Scene/Game"]}],
+  {"name": "Scene", "rect": {"pos": [640, 400], "size": [1280, 800]}, "behaviours": [{"type": "SceneStarter", "m_sceneControllerObjs": ["Scene/Game"]}],
    "children": [
      {"name": "Game", "behaviours": [{"type": "PtdGameController", "m_screenId": ")" +
            screenId + R"(", "m_mainScreen": "Scene/Main", "m_objectRoot": "Scene/Main"}]},

@@ -214,3 +214,20 @@ TEST_F(GameControllerTest, SKeySavesTheScene) {
               std::string::npos)
         << text;
 }
+
+TEST_F(GameControllerTest, TapOnAnObjectBecomesAnEventAndItsPressIsTimedByTheObject) {
+    Load(R"(
+      {"name": "Bell", "rect": {"pos": [0, 0], "size": [200, 200]}, "image": {},
+       "behaviours": [{"type": "PtdObject"}, {"type": "ComponentProbe", "m_tag": "bell", "m_tapEv": {"m_eventId": "ev_ring"}}]},
+      {"name": "Ear", "behaviours": [{"type": "PtdObject"}, {"type": "ComponentProbe", "m_tag": "ear"}]})");
+    journal.lines.clear();
+    world.Backend().Down({650, 390});
+    world.Step(4, 0.0625f);
+    world.Backend().Up({650, 390});
+    world.Step(1, 0.0625f);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"bell pressed 0.250000", "bell got ev_ring Internal",
+                                                       "ear got ev_ring Global"}));
+    journal.lines.clear();
+    world.Tap({100, 100});  // off the bell
+    EXPECT_TRUE(journal.lines.empty());
+}
