@@ -119,10 +119,10 @@ void PtdObject::LoadParent(const SaveObjectData& data) {
     if (parent == nullptr) {
         return;
     }
-    // A damaged file must not hang an object inside itself.
-    if (OwnsNode(&parent->GetNode())) {
+    // A damaged file must not hang an object inside itself, nor close a loop of parents.
+    if (OwnsNode(&parent->GetNode()) || parent->HasAncestorObject(this)) {
         Log::Info("ptd object " + m_objectId + " cannot take " + parentId +
-                  " as parent: it lies inside it; keeping its scene parent");
+                  " as parent: it lies inside it or belongs to it; keeping its parent");
         return;
     }
     m_parent = parent;
@@ -202,6 +202,18 @@ std::shared_ptr<SaveObjectData> PtdObject::OnSave() {
         m_objectData->RemovePair(SaveKeys::StickToOther);
     }
     return m_objectData;
+}
+
+bool PtdObject::HasAncestorObject(const PtdObject* object) const {
+    // Bounded: a loop that does not pass through `object` must not hang the walk either.
+    const PtdObject* p = this;
+    for (int steps = 0; p != nullptr && steps < kMaxParentChain; ++steps) {
+        if (p == object) {
+            return true;
+        }
+        p = p->m_parent;
+    }
+    return false;
 }
 
 bool PtdObject::IsSibling(const PtdObject* other) const {

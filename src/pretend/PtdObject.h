@@ -41,6 +41,8 @@ public:
 
     // Saved positions beyond this many layout units from the origin are treated as damaged.
     static constexpr int kMaxSavedCoordinate = 1000000;
+    // Longest chain of parents walked when looking for a loop.
+    static constexpr int kMaxParentChain = 4096;
 
     PtdObject();
     ~PtdObject() override;
@@ -60,6 +62,8 @@ public:
     // Writes position and parent into the record and hands the record out.
     std::shared_ptr<SaveObjectData> OnSave();
     bool IsSibling(const PtdObject* other) const;
+    // Whether `object` is this object or lies on its chain of parents.
+    bool HasAncestorObject(const PtdObject* object) const;
 
     // Creates the gesture handler of the root node on first request.
     UI::CGestureHandler& InitGestureHandler();

@@ -265,6 +265,17 @@ TEST_F(PtdObjectTest, ASavedParentInsideTheObjectIsRefused) {
     EXPECT_EQ(table->GetNode().Parent(), &room);
 }
 
+TEST_F(PtdObjectTest, ASavedParentThatClosesALoopOfParentsIsRefused) {
+    shelf->OnLoad(Record("Shelf", {KVData("parent", "Table")}));
+    EXPECT_EQ(shelf->Parent(), table);
+    table->OnLoad(Record("Table", {KVData("parent", "Shelf")}));
+    EXPECT_EQ(table->Parent(), nullptr);
+    EXPECT_TRUE(log.Contains("cannot take Shelf as parent", Platform::LogLevel::Info));
+    // The cup (a child of the table) may still be given to the shelf.
+    cup->OnLoad(Record("Cup", {KVData("parent", "Shelf")}));
+    EXPECT_EQ(cup->Parent(), shelf);
+}
+
 TEST_F(PtdObjectTest, ParentAreaReattachesKeepingTheScreenPlaceButNeverInsideItself) {
     AreaProvider areas;
     areas.m_areas["shelfTop"] = &shelf->GetNode();
