@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Fields.h"
+#include "platform/Vector2.h"
+#include "pretend/IUpdateableComponent.h"
+#include "pretend/PtdComponentBase.h"
+#include "pretend/input/SwipeAxis.h"
+
+namespace Vantry::UI {
+class CGestureHandler;
+class CScrollable;
+struct SwipeEventData;
+}  // namespace Vantry::UI
+
+namespace Vantry::Pretend {
+
+class ScrollableCell;
+
+// Makes its node a strip that scrolls along one axis between two limits. Unless child drags are blocked,
+// drags that start on the pretend objects inside it scroll it too, while they stay inside.
+class PtdScrollable : public PtdComponentBase, public IUpdateableComponent {
+public:
+    VANTRY_BEHAVIOUR(PtdScrollable)
+
+    PtdScrollable();
+    ~PtdScrollable() override;
+
+    void Fields(Platform::FieldVisitor& v) override {
+        v.Field("m_axis", m_axis);
+        v.Field("m_limit", m_limit);
+        v.Field("m_isChildBlock", m_isChildBlock);
+    }
+
+    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void UpdateComponent(float dt) override;
+
+    void OnBeginScroll(const UI::SwipeEventData& ev);
+    void OnScroll(const UI::SwipeEventData& ev);
+    void OnEndScroll(const UI::SwipeEventData& ev);
+
+    const std::vector<std::unique_ptr<ScrollableCell>>& Cells() const { return m_cells; }
+    // None before initialisation.
+    UI::CScrollable* Scroller() const { return m_scrollable.get(); }
+
+    UI::SwipeAxis m_axis = UI::SwipeAxis::Horizontal;
+    Platform::Vector2 m_limit;
+    bool m_isChildBlock = false;
+
+private:
+    std::vector<std::unique_ptr<ScrollableCell>> m_cells;
+    std::unique_ptr<UI::CGestureHandler> m_gestureHandler;
+    std::unique_ptr<UI::CScrollable> m_scrollable;
+};
+
+}  // namespace Vantry::Pretend
