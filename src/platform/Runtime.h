@@ -29,7 +29,7 @@ struct RuntimeOptions {
 class Runtime {
 public:
     // Longest frame time handed down; a longer gap (a pause, a debugger) counts as this.
-    static constexpr float kMaxFrameTime = 0.1f;
+    static constexpr float kMaxFrameTime = 0.25f;
 
     Runtime(RuntimeOptions options, IBackend& backend);
     ~Runtime();
