@@ -11,7 +11,7 @@
 #include "platform/Runtime.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/WindowBackend.h"
 
 using namespace Vantry::Platform;
 using Ostrel::Cleaning::AppOptions;
@@ -64,7 +64,7 @@ int RunWindow(const AppOptions& app) {
     windowOpts.width = app.width;
     windowOpts.height = app.height;
     std::string error;
-    std::unique_ptr<SdlBackend> backend = SdlBackend::Create(windowOpts, error);
+    std::unique_ptr<IBackend> backend = CreateWindowBackend(windowOpts, error);
     if (!backend) {
         std::fprintf(stderr, "scour: %s\n", error.c_str());
         return 1;

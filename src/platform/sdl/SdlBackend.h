@@ -7,19 +7,12 @@
 #include <vector>
 
 #include "platform/IBackend.h"
+#include "platform/sdl/SdlBackendOptions.h"
 #include "platform/sdl/SdlInputMapper.h"
 #include "platform/sdl/SdlPtr.h"
 #include "platform/sdl/StageRenderer.h"
 
 namespace Vantry::Platform {
-
-struct SdlBackendOptions {
-    std::string title = "Scour";
-    int width = 1280;
-    int height = 800;
-    bool fullscreen = false;
-    bool vsync = true;
-};
 
 // A real window: SDL video, an accelerated renderer (software when there is none), mouse, touch and keys.
 class SdlBackend : public IBackend {
