@@ -7,6 +7,7 @@
 #include "platform/BehaviourRegistry.h"
 #include "pretend/PretendBehaviours.h"
 #include "pretend/RuntimeBehaviours.h"
+#include "pretend/input/InputBehaviours.h"
 #include "tween/TweenBehaviours.h"
 
 namespace Ostrel::Cleaning {
@@ -22,6 +23,7 @@ void RegisterAllBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
     Vantry::Tween::RegisterTweenBehaviours(registry);
     Vantry::Pretend::RegisterPretendBehaviours(registry);
     Vantry::Pretend::RegisterRuntimeBehaviours(registry);
+    Vantry::Pretend::RegisterInputBehaviours(registry);
     RegisterGameBehaviours(registry);
 }
 
