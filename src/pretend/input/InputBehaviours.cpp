@@ -1,8 +1,6 @@
 #include "pretend/input/InputBehaviours.h"
 
 #include "platform/BehaviourRegistry.h"
-#include "pretend/input/PtdDragCounter.h"
-#include "pretend/input/PtdDragCounterReceiver.h"
 #include "pretend/input/PtdDragSnapBack.h"
 #include "pretend/input/PtdDraggable.h"
 #include "pretend/input/PtdScrollable.h"
@@ -14,8 +12,6 @@ namespace Vantry::Pretend {
 void RegisterInputBehaviours(Platform::BehaviourRegistry& registry) {
     registry.Register<PtdDraggable>();
     registry.Register<PtdDragSnapBack>();
-    registry.Register<PtdDragCounter>();
-    registry.Register<PtdDragCounterReceiver>();
     registry.Register<PtdScrollable>();
     registry.Register<UI::UIScrollable>();
     registry.Register<UI::UIDraggable>();
