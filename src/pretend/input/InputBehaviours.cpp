@@ -1,6 +1,8 @@
 #include "pretend/input/InputBehaviours.h"
 
 #include "platform/BehaviourRegistry.h"
+#include "pretend/input/PtdDragCounter.h"
+#include "pretend/input/PtdDragCounterReceiver.h"
 #include "pretend/input/PtdDragSnapBack.h"
 #include "pretend/input/PtdDraggable.h"
 #include "pretend/input/PtdScrollable.h"
@@ -12,6 +14,8 @@ namespace Vantry::Pretend {
 void RegisterInputBehaviours(Platform::BehaviourRegistry& registry) {
     registry.Register<PtdDraggable>();
     registry.Register<PtdDragSnapBack>();
+    registry.Register<PtdDragCounter>();
+    registry.Register<PtdDragCounterReceiver>();
     registry.Register<PtdScrollable>();
     registry.Register<UI::UIScrollable>();
     registry.Register<UI::UIDraggable>();

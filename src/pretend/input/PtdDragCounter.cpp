@@ -1,0 +1,80 @@
+#include "pretend/input/PtdDragCounter.h"
+
+#include <algorithm>
+
+#include "audio/SfxManager.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "pretend/input/PtdDragCounterReceiver.h"
+#include "util/RectExt.h"
+#include "util/RectTransformExtensions.h"
+
+namespace Vantry::Pretend {
+
+using Generic::RectExt;
+using Generic::RectTransformExtensions;
+
+void PtdDragCounter::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
+    PtdDragSnapBack::InitComponent(sceneStarter, gameController);
+    m_done = false;
+    m_counterDone = 0;
+    // Every spot reports once, so a missing or repeated one would keep the tool from ever finishing.
+    std::vector<PtdDragCounterReceiver*> spots;
+    for (PtdDragCounterReceiver* target : m_targets) {
+        if (target == nullptr || std::find(spots.begin(), spots.end(), target) != spots.end()) {
+            Platform::Log::Info("drag counter on " + GetNode().Name() + " skips a missing or repeated spot");
+            continue;
+        }
+        spots.push_back(target);
+    }
+    m_targets = std::move(spots);
+}
+
+void PtdDragCounter::OnSwiping(const UI::SwipeEventData& ev) {
+    if (m_lockSwipe || m_done) {
+        return;
+    }
+    PtdDraggable::OnSwiping(ev);
+    // Only a drag of this tool rubs: not a gesture that never picked it up, nor one on a switched-off tool.
+    if (!m_hasDragged || !IsActive() || m_checkArea == nullptr) {
+        return;
+    }
+    const Platform::Rect area = RectTransformExtensions::RectAgainstRoot(*m_checkArea);
+    bool anyCounted = false;
+    // By index: a spot that finishes may broadcast, and listeners may change what this tool holds.
+    for (size_t i = 0; i < m_targets.size() && !m_done; ++i) {
+        PtdDragCounterReceiver* spot = m_targets[i];
+        Platform::Node* rect = spot->GetRectTransform();
+        if (rect == nullptr || !RectExt::Intersects(area, RectTransformExtensions::RectAgainstRoot(*rect))) {
+            continue;
+        }
+        bool counted = false;
+        spot->IncCounter(m_tweenCount, *this, counted);
+        anyCounted = anyCounted || counted;
+    }
+    if (anyCounted && m_sfxManager != nullptr && !m_sfxs.empty()) {
+        m_sfxManager->PlaySound(m_sfxs);
+    }
+}
+
+void PtdDragCounter::OnEndSwipe(const UI::SwipeEventData& ev) {
+    if (m_lockSwipe || m_done) {
+        return;
+    }
+    PtdDragSnapBack::OnEndSwipe(ev);
+}
+
+void PtdDragCounter::OnCounterDone() {
+    if (m_done) {
+        return;
+    }
+    ++m_counterDone;
+    if (m_counterDone < static_cast<std::int32_t>(m_targets.size())) {
+        return;
+    }
+    m_done = true;
+    SetIsActive(false);
+    BroadcastEvent(m_onAllCounterDoneEv);
+}
+
+}  // namespace Vantry::Pretend

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "audio/SfxData.h"
+#include "platform/Fields.h"
+#include "pretend/events/BaseSenderEv.h"
+#include "pretend/input/PtdDragSnapBack.h"
+
+namespace Vantry::Pretend {
+
+class PtdDragCounterReceiver;
+
+// A tool that must be rubbed over several spots a number of times each. It drags and returns like a
+// snap-back; while a drag is under way every movement over a spot counts a rub there. When every spot is
+// done the tool switches itself off, stays where it is and sends its final event.
+class PtdDragCounter : public PtdDragSnapBack {
+public:
+    VANTRY_BEHAVIOUR(PtdDragCounter)
+
+    void Fields(Platform::FieldVisitor& v) override {
+        PtdDragSnapBack::Fields(v);
+        v.Field("m_onAllCounterDoneEv", m_onAllCounterDoneEv);
+        v.Field("m_targets", m_targets);
+        v.Field("m_tweenCount", m_tweenCount);
+        v.Field("m_sfxs", m_sfxs);
+    }
+
+    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+
+    void OnSwiping(const UI::SwipeEventData& ev) override;
+    void OnEndSwipe(const UI::SwipeEventData& ev) override;
+
+    // A spot of this tool has had all its rubs.
+    void OnCounterDone();
+
+    bool IsDone() const { return m_done; }
+    int CounterDone() const { return m_counterDone; }
+
+    BaseSenderEv m_onAllCounterDoneEv;
+    std::vector<PtdDragCounterReceiver*> m_targets;
+    std::string m_tweenCount;
+    std::vector<Audio::SfxData> m_sfxs;
+
+private:
+    std::int32_t m_counterDone = 0;
+    bool m_done = false;
+};
+
+}  // namespace Vantry::Pretend
