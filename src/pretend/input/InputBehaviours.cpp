@@ -6,6 +6,7 @@
 #include "pretend/input/PtdDragSnapBack.h"
 #include "pretend/input/PtdDraggable.h"
 #include "pretend/input/PtdScrollable.h"
+#include "pretend/input/PtdTappable.h"
 #include "pretend/input/UIDraggable.h"
 #include "pretend/input/UIScrollable.h"
 
@@ -14,6 +15,7 @@ namespace Vantry::Pretend {
 void RegisterInputBehaviours(Platform::BehaviourRegistry& registry) {
     registry.Register<PtdDraggable>();
     registry.Register<PtdDragSnapBack>();
+    registry.Register<PtdTappable>();
     registry.Register<PtdDragCounter>();
     registry.Register<PtdDragCounterReceiver>();
     registry.Register<PtdScrollable>();
