@@ -1,7 +1,5 @@
 #include "audio/CSound.h"
 
-#include <algorithm>
-
 #include "platform/Node.h"
 #include "platform/Runtime.h"
 
@@ -70,7 +68,7 @@ void CSound::UpdateSound(float dt) {
     }
     if (m_fadeState == AudioFadeType::IN) {
         if (source->Volume() < m_maxVolume) {
-            source->SetVolume(std::min(m_maxVolume, source->Volume() + m_fadeSpeed * dt));
+            source->SetVolume(source->Volume() + m_fadeSpeed * dt);
         } else {
             m_fadeState = AudioFadeType::NONE;
         }

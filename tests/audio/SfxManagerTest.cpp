@@ -125,6 +125,25 @@ TEST(SfxManagerTest, FadeInRisesToThePlayersVolumeAndRestartsEachPlay) {
     EXPECT_FLOAT_EQ(s->Volume(), 0.0625f);
 }
 
+TEST(SfxManagerTest, FadeInAddsWholeStepsAndMayEndAboveThePlayersVolume) {
+    AudioTestWorld w;
+    w.sfx->SetBGMName("bg_menu", "bg_game", "bg_intro");
+    w.sfx->SetVolume(0.5f);
+    w.sfx->PlaySound("splash", 1, 0.0f, true);
+    CSound* s = w.sfx->m_sources[0];
+    s->FadeSound(AudioFadeType::IN, 1.6f);
+    // The clip starts from 0 on the first update; then steps of 0.4, the second landing past 0.5.
+    const float expected[] = {0.0f, 0.4f, 0.8f, 0.8f};
+    for (float v : expected) {
+        w.Step(1, 0.25f);
+        EXPECT_FLOAT_EQ(s->Volume(), v);
+    }
+    EXPECT_EQ(s->FadeState(), AudioFadeType::NONE);
+    w.Step(1, 0.25f);  // the clip ends; the reset restores the player's own volume
+    EXPECT_EQ(w.BusyCount(), 0);
+    EXPECT_EQ(s->Volume(), 0.5f);
+}
+
 TEST(SfxManagerTest, StopByNameWithFadeSilencesThenFreesWithoutRestartingALoop) {
     AudioTestWorld w;
     w.sfx->SetBGMName("bg_menu", "bg_game", "bg_intro");
