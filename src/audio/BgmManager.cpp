@@ -64,10 +64,6 @@ void BgmManager::Start(const BgmLevelData& bgmData) {
     }
     // A player freed by the end of a playlist or a stop is taken again, or its next update would skip ahead.
     m_sourceSound->GetNode().SetActive(true);
-    // After a fade-out the player is silent; an entry that does not fade in starts at the player's volume.
-    if (!bgmData.m_isFadeOnStart) {
-        m_sourceSound->SetVolume(m_sourceSound->MaxVolume());
-    }
     m_sourceSound->PlaySound(it->second, bgmData.m_loopCount, bgmData.m_isFadeOnStart, bgmData.m_fadeSpeed,
                              kSwitchFadeSpeed);
 }
@@ -77,7 +73,13 @@ void BgmManager::Play(const BgmLevelData& bgmData) {
         return;
     }
     if (m_sourceSound->IsPlaying() && m_sourceSound->Volume() > 0.0f) {
-        m_sourceSound->StopFadeSound(kSwitchFadeSpeed, [this, bgmData] { Start(bgmData); });
+        m_sourceSound->StopFadeSound(kSwitchFadeSpeed, [this, bgmData] {
+            // The fade-out left the player silent; an entry that does not fade in starts at its volume.
+            if (!bgmData.m_isFadeOnStart) {
+                m_sourceSound->SetVolume(m_sourceSound->MaxVolume());
+            }
+            Start(bgmData);
+        });
     } else {
         Start(bgmData);
     }

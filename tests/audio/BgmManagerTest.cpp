@@ -21,7 +21,7 @@ struct BgmWorld {
     BgmManager* bgm = nullptr;
     CSound* player = nullptr;
 
-    BgmWorld() {
+    explicit BgmWorld(bool giveVolume = true) {
         sounds.Write("bg_menu", 0.5f);
         sounds.Write("bg_game", 1.0f);
         world = std::make_unique<HeadlessWorld>(Vantry::Platform::Vector2{1280, 800},
@@ -41,7 +41,9 @@ struct BgmWorld {
         root->AddChild(std::move(managerNode));
         world->GetStage().AddRoot(std::move(root));
         system->InitSystem();
-        player->SetVolume(1.0f);
+        if (giveVolume) {
+            player->SetVolume(1.0f);
+        }
     }
 };
 
@@ -89,6 +91,14 @@ TEST(BgmManagerTest, SwitchingFadesOutThenStartsAtThePlayersVolume) {
     w.system->UpdateSystem(0.125f);  // and starts
     EXPECT_EQ(w.player->GetAudioName(), "bg_game");
     EXPECT_TRUE(w.player->IsPlaying());
+    EXPECT_EQ(w.player->Volume(), 1.0f);
+}
+
+TEST(BgmManagerTest, APlayerThatNeverReceivedAVolumeStartsAtItsSourcesVolume) {
+    BgmWorld w(false);
+    w.system->OnChangeScene(1);
+    w.system->UpdateSystem(0.125f);
+    ASSERT_TRUE(w.player->IsPlaying());
     EXPECT_EQ(w.player->Volume(), 1.0f);
 }
 
