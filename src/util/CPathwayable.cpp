@@ -8,12 +8,7 @@
 namespace Vantry::Generic {
 
 CPathwayable::CPathwayable(std::span<const Vector2> points, float speed) {
-    bool skipped = false;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        if (points[i] == points[i + 1]) {
-            skipped = true;
-            continue;
-        }
         m_wayPoints.emplace_back(points[i], points[i + 1], speed);
     }
     if (!points.empty()) {
@@ -22,8 +17,6 @@ CPathwayable::CPathwayable(std::span<const Vector2> points, float speed) {
     if (m_wayPoints.empty()) {
         Platform::Log::Warning("Path of " + std::to_string(points.size()) +
                                " points has no segment to move along; it stays put");
-    } else if (skipped) {
-        Platform::Log::Warning("Path has repeated points; their empty segments are skipped");
     }
 }
 
@@ -76,8 +69,11 @@ void CPathwayable::SetProgress(Vector2 curPos) {
         return;
     }
     Waypoint& seg = m_wayPoints[static_cast<size_t>(idx)];
-    // Segments of no length were left out, so the length is never zero.
-    seg.SetProgress(MathExtensions::Clamp(Vector2::Distance(seg.Min(), curPos) / seg.Length(), 0.0f, 1.0f));
+    // A repeated point makes a segment of no length: at its point it counts as not begun (never 0 / 0).
+    const float distance = Vector2::Distance(seg.Min(), curPos);
+    const float length = seg.Length();
+    const float progress = length > 0.0f ? distance / length : (distance > 0.0f ? 1.0f : 0.0f);
+    seg.SetProgress(MathExtensions::Clamp(progress, 0.0f, 1.0f));
 }
 
 }  // namespace Vantry::Generic

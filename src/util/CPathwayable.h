@@ -8,8 +8,8 @@
 
 namespace Vantry::Generic {
 
-// A path of straight segments between consecutive points, walked forwards or backwards. Repeated points
-// would make segments of no length; they are left out, and a path without any segment never moves.
+// A path of straight segments between consecutive points, walked forwards or backwards. A repeated point
+// makes a segment of no length, walked like any other (a pause); a path without any segment never moves.
 class CPathwayable {
 public:
     using Vector2 = Platform::Vector2;

@@ -112,13 +112,27 @@ TEST(CPathwayableTest, DegeneratePathsNeverProduceNaN) {
     CPathwayable none({}, 1.0f);
     EXPECT_FALSE(none.Moving(0.5f, true));
 
+    // Repeated points still give one segment per pair: the empty ones hold the point for their time.
     const Vector2 repeated[] = {{0, 0}, {0, 0}, {10, 0}, {10, 0}};
     CPathwayable path(repeated, 1.0f);
-    EXPECT_EQ(path.WayPoints().size(), 1u);
-    EXPECT_EQ(sink.Count("repeated points"), 1);
+    EXPECT_EQ(path.WayPoints().size(), 3u);
     path.SetProgress({0, 0});
+    EXPECT_EQ(path.CurIdx(), 0);
     EXPECT_EQ(path.WayPoints()[0].Progress(), 0.0f);
-    ExpectSteps(path, 0.5f, false, {{true, {5, 0}, 0}, {true, {10, 0}, 0}, {false, {10, 0}, 0}});
+    ExpectSteps(path, 0.5f, false,
+                {{true, {0, 0}, 0},
+                 {true, {0, 0}, 0},
+                 {true, {0, 0}, 1},
+                 {true, {5, 0}, 1},
+                 {true, {10, 0}, 1},
+                 {true, {10, 0}, 2},
+                 {true, {10, 0}, 2},
+                 {true, {10, 0}, 2},
+                 {false, {10, 0}, 2}});
+    path.SetProgress({20, 0});  // nearest to the empty last segment, away from its point
+    EXPECT_EQ(path.CurIdx(), 2);
+    EXPECT_EQ(path.WayPoints()[2].Progress(), 1.0f);
+    EXPECT_EQ(sink.Count("repeated points"), 0);
 }
 
 TEST(CSequenceTest, WrongItemRestartsTheSequence) {
