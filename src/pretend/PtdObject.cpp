@@ -1,6 +1,7 @@
 #include "pretend/PtdObject.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/LayoutRect.h"
 #include "platform/Log.h"
@@ -144,11 +145,6 @@ void PtdObject::LoadPosition(const SaveObjectData& data) {
     if (!data.TryGetInt(SaveKeys::PosX, x) || !data.TryGetInt(SaveKeys::PosY, y)) {
         return;
     }
-    if (std::abs(static_cast<long long>(x)) > kMaxSavedCoordinate ||
-        std::abs(static_cast<long long>(y)) > kMaxSavedCoordinate) {
-        Log::Info("ptd object " + m_objectId + " ignores a saved position out of range");
-        return;
-    }
     RootTransform().SetAnchoredPosition({static_cast<float>(x), static_cast<float>(y)});
 }
 
@@ -176,16 +172,19 @@ void PtdObject::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
 }
 
 namespace {
-// Truncates toward zero after keeping the value within the range a save may hold.
+// Truncates toward zero; a finite value an int cannot hold saturates (converting it would be undefined), and
+// a position that is no number at all saves as 0.
 int SavedCoordinate(float v) {
     if (!std::isfinite(v)) {
         return 0;
     }
-    const float limit = static_cast<float>(PtdObject::kMaxSavedCoordinate);
-    if (v > limit) {
-        v = limit;
-    } else if (v < -limit) {
-        v = -limit;
+    // 2^31 is exact as a float; every float below it truncates into range.
+    constexpr float kTwoPow31 = 2147483648.0f;
+    if (v >= kTwoPow31) {
+        return std::numeric_limits<int>::max();
+    }
+    if (v < -kTwoPow31) {
+        return std::numeric_limits<int>::min();
     }
     return static_cast<int>(v);
 }

@@ -39,8 +39,6 @@ class PtdObject : public Platform::Behaviour {
 public:
     VANTRY_BEHAVIOUR(PtdObject)
 
-    // Saved positions beyond this many layout units from the origin are treated as damaged.
-    static constexpr int kMaxSavedCoordinate = 1000000;
     // Longest chain of parents walked when looking for a loop.
     static constexpr int kMaxParentChain = 4096;
 

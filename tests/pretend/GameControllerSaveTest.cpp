@@ -85,12 +85,12 @@ TEST_F(GameControllerSaveTest, LeavingAndComingBackRestoresPositionsParentsAndAc
 }
 
 TEST_F(GameControllerSaveTest, DamagedSaveIsRefusedPieceByPiece) {
-    // The table may not sit inside its own cup, and a position far off the map is ignored; the cup's valid
-    // record still applies.
+    // The table may not sit inside its own cup, and a position that is no 32-bit integer is ignored; the
+    // cup's valid record still applies.
     std::ofstream(world.DataFolder() / "ptddata.txt")
         << R"({"m_stopRateGame":false,"m_soundVolume":1,"m_bgmVolume":1,
       "m_sceneData":[{"m_sceneId":"rooma","m_saveables":[
-        {"id":"Table","kv":[{"k":"parent","v":"Cup"},{"k":"x","v":"99999999"},{"k":"y","v":"5"}]},
+        {"id":"Table","kv":[{"k":"parent","v":"Cup"},{"k":"x","v":"99999999999"},{"k":"y","v":"5"}]},
         {"id":"Cup","kv":[{"k":"parent","v":""},{"k":"x","v":"-4"},{"k":"y","v":"9"},{"k":"active0","v":"0"}]}]}],
       "m_records":{"id":"rec","kv":[]},"m_processedRecords":{"id":"processed_rec","kv":[]}})";
     ASSERT_TRUE(world.LoadScene("runtime_rooma"));

@@ -165,7 +165,7 @@ TEST_F(PtdObjectTest, CollectsOwnComponentsThenPlainChildrenButNotChildObjects) 
     EXPECT_EQ(table->ObjectData().id, "Table");
 }
 
-TEST_F(PtdObjectTest, SaveTruncatesTowardZeroAndClampsDamagedPositions) {
+TEST_F(PtdObjectTest, SaveTruncatesTowardZeroAndSaturatesWhatAnIntCannotHold) {
     struct Case {
         Vector2 pos;
         int x, y;
@@ -173,7 +173,8 @@ TEST_F(PtdObjectTest, SaveTruncatesTowardZeroAndClampsDamagedPositions) {
     const float inf = std::numeric_limits<float>::infinity();
     const Case cases[] = {{{12.7f, -3.9f}, 12, -3},
                           {{-0.5f, 0.99f}, 0, 0},
-                          {{1e12f, -1e12f}, PtdObject::kMaxSavedCoordinate, -PtdObject::kMaxSavedCoordinate},
+                          {{2000000.5f, -1500000.75f}, 2000000, -1500000},
+                          {{1e12f, -1e12f}, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()},
                           {{std::nanf(""), inf}, 0, 0}};
     for (const auto& c : cases) {
         shelf->RootTransform().SetAnchoredPosition(c.pos);
@@ -226,7 +227,8 @@ TEST_F(PtdObjectTest, LoadIgnoresUnknownParentsAndIncompletePositions) {
     const Case cases[] = {
         {{KVData("parent", "Nobody"), KVData("x", 1)}, table, {5, 6}},
         {{KVData("parent", ""), KVData("x", "abc"), KVData("y", 3)}, nullptr, {5, 6}},
-        {{KVData("x", "2000000"), KVData("y", 3)}, table, {5, 6}},
+        {{KVData("x", "2000000"), KVData("y", 3)}, table, {2000000, 3}},
+        {{KVData("x", "99999999999"), KVData("y", 3)}, table, {5, 6}},
         {{KVData("x", " 7 "), KVData("y", "-9")}, table, {7, -9}},
     };
     for (const auto& c : cases) {
