@@ -22,7 +22,8 @@ Runtime::Runtime(RuntimeOptions options, IBackend& backend)
 }
 
 Runtime::~Runtime() {
-    // The whole tree, the engine's kept nodes too, goes before the services its behaviours use while they end.
+    // The whole tree, the engine's kept nodes too, goes before the services its behaviours use while they
+    // end.
     m_stage.FreeAll();
 }
 
@@ -68,6 +69,7 @@ void Runtime::Step(float dt) {
         dt = 0.0f;
     }
     m_dt = dt > kMaxFrameTime ? kMaxFrameTime : dt;
+    m_stage.BeginFrame();
     m_input.NewFrame();
     ApplyScalers();
     m_events.clear();

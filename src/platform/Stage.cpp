@@ -9,7 +9,9 @@ namespace Vantry::Platform {
 
 Stage::Stage(Runtime* runtime) : m_runtime(runtime) {}
 
-Stage::~Stage() { FreeAll(); }
+Stage::~Stage() {
+    FreeAll();
+}
 
 void Stage::FreeAll() {
     // Reverse order: later roots, which may observe earlier ones, go first.
@@ -204,11 +206,12 @@ void Stage::UpdateBehaviours(float dt) {
 }
 
 void Stage::StepRoutines() {
-    // Routines started during this pass get their first step next frame.
+    // A routine ran to its first wait when it started; "wait one frame" means it resumes in a later frame,
+    // whether it started in an update, a pointer event or another routine of this pass.
     const size_t count = m_routines.size();
     for (size_t i = 0; i < count && i < m_routines.size(); ++i) {
         auto& r = m_routines[i];
-        if (r.owner == nullptr) {
+        if (r.owner == nullptr || r.startFrame >= m_frame) {
             continue;
         }
         if (!r.owner->m_node->IsActiveInHierarchy()) {
@@ -223,7 +226,7 @@ void Stage::StartRoutine(Behaviour* owner, Routine routine) {
     if (owner == nullptr || routine.Done()) {
         return;
     }
-    m_routines.push_back({owner, std::move(routine)});
+    m_routines.push_back({owner, std::move(routine), m_frame});
 }
 
 void Stage::FreePending() {

@@ -55,6 +55,8 @@ public:
     void StepRoutines();
     void FreePending();
 
+    // Counts frames for routines: a routine first resumes in a frame after the one it started in.
+    void BeginFrame() { ++m_frame; }
     void StartRoutine(Behaviour* owner, Routine routine);
     size_t RoutineCount() const { return m_routines.size(); }
 
@@ -82,7 +84,9 @@ private:
     struct OwnedRoutine {
         Behaviour* owner;
         Routine routine;
+        long startFrame;
     };
+    long m_frame = 0;
     std::vector<OwnedRoutine> m_routines;
     std::vector<Node*> m_pendingFree;
     std::function<void(const Node&)> m_freeHook;

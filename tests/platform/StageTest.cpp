@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
+#include "platform/PointerEventTrigger.h"
 #include "platform/Routine.h"
 #include "platform/Stage.h"
 #include "testkit/HeadlessWorld.h"
@@ -155,6 +156,28 @@ TEST_F(StageTest, RoutinesWaitFramesAndConditionsAndStopWithTheirOwner) {
     world.Step(3);
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(world.GetStage().RoutineCount(), 0u);
+}
+
+TEST_F(StageTest, OneFrameWaitsLastAFrameWhereverTheRoutineStarts) {
+    Load(R"({"nodes": [{"name": "A", "behaviours": [{"type": "Probe"}]}]})");
+    auto* probe = world.GetStage().Find("A")->GetBehaviour<Probe>();
+    long resumedIn = -1;
+    auto wait = [&]() -> Routine {
+        co_await NextFrame{};
+        resumedIn = world.Rt().FrameCount();
+    };
+    // Started from a pointer listener, that is during a frame, before the routines run.
+    Node* a = world.GetStage().Find("A");
+    a->AddImage();
+    a->GetOrAddEventTrigger().AddListener(PointerEventKind::Down, this,
+                                          [&](const PointerEventData&) { probe->StartRoutine(wait()); });
+    world.Step();
+    const long pressedIn = world.Rt().FrameCount();
+    world.Backend().Down({10, 10});  // a root without a canvas sits at the screen origin
+    world.Step();
+    EXPECT_EQ(resumedIn, -1) << "resumed in the frame it started in";
+    world.Step();
+    EXPECT_EQ(resumedIn, pressedIn + 1);
 }
 
 TEST_F(StageTest, KeptNodesSurviveSceneLoads) {
