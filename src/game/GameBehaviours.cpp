@@ -3,6 +3,7 @@
 #include "audio/AudioBehaviours.h"
 #include "core/CoreBehaviours.h"
 #include "core/PersisterBehaviours.h"
+#include "game/RoomBehaviours.h"
 #include "game/ScourTitleBounce.h"
 #include "platform/BehaviourRegistry.h"
 #include "pretend/PretendBehaviours.h"
@@ -14,6 +15,7 @@ namespace Ostrel::Cleaning {
 
 void RegisterGameBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
     registry.Register<ScourTitleBounce>();
+    RegisterRoomBehaviours(registry);
 }
 
 void RegisterAllBehaviours(Vantry::Platform::BehaviourRegistry& registry) {

@@ -1,0 +1,14 @@
+#include "game/RoomBehaviours.h"
+
+#include "game/ScourPlayButton.h"
+#include "game/ScourStateSprite.h"
+#include "platform/BehaviourRegistry.h"
+
+namespace Ostrel::Cleaning {
+
+void RegisterRoomBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
+    registry.Register<ScourPlayButton>();
+    registry.Register<ScourStateSprite>();
+}
+
+}  // namespace Ostrel::Cleaning
