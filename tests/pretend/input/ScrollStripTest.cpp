@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Node.h"
+#include "pretend/input/DragTestScene.h"
+#include "pretend/input/PtdScrollable.h"
+#include "pretend/input/ScrollableCell.h"
+
+using namespace Vantry;
+using Platform::Vector2;
+using Pretend::PtdObject;
+using Pretend::PtdScrollable;
+using Scour::Testing::HeadlessWorld;
+using Scour::Testing::OnScreen;
+
+namespace {
+
+constexpr float kDt = 1.0f / 64.0f;
+
+// Three strips: toys in a plain strip node inside a shelf object; a strip that blocks its items (the fish
+// drags on its own); a strip whose own node is an object.
+const char* kObjects = R"(
+  {"name": "Shelf", "rect": {"pos": [0, -200], "size": [600, 120]}, "behaviours": [{"type": "PtdObject"}],
+   "children": [{"name": "Strip", "rect": {"size": [1200, 120]}, "image": {},
+     "behaviours": [{"type": "PtdScrollable", "m_axis": 0, "m_limit": [-300, 300]}],
+     "children": [
+       {"name": "Duck", "rect": {"pos": [-400, 0], "size": [100, 100]}, "image": {}, "behaviours": [{"type": "PtdObject"}]},
+       {"name": "Boat", "rect": {"pos": [-200, 0], "size": [100, 100]}, "image": {}, "active": false,
+        "behaviours": [{"type": "PtdObject"}]}]}]},
+  {"name": "Locker", "rect": {"pos": [0, 200], "size": [600, 120]}, "behaviours": [{"type": "PtdObject"}],
+   "children": [{"name": "Bars", "rect": {"size": [1200, 120]}, "image": {},
+     "behaviours": [{"type": "PtdScrollable", "m_isChildBlock": true, "m_limit": [-300, 300]}],
+     "children": [{"name": "Fish", "rect": {"pos": [-400, 0], "size": [100, 100]}, "image": {},
+                   "behaviours": [{"type": "PtdObject"}, {"type": "PtdDraggable", "m_parentRemains": true}]}]}]},
+  {"name": "Ribbon", "rect": {"pos": [0, 0], "size": [400, 80]}, "image": {},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdScrollable", "m_axis": 1, "m_limit": [-100, 100]}]})";
+
+class ScrollStripTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Scour::Testing::RegisterDragTestBehaviours(world.Rt().Registry());
+        std::string error;
+        ASSERT_TRUE(world.LoadSceneText(Scour::Testing::DragScene(kObjects), &error)) << error;
+        world.Step(1, kDt);
+    }
+    PtdObject* Obj(const char* id) { return Scour::Testing::DragGameController(world)->GetObjectById(id); }
+    PtdScrollable* Strip(const char* path) {
+        return world.GetStage().Find(std::string("Scene/Main/") + path)->GetBehaviour<PtdScrollable>();
+    }
+    Vector2 Pos(const char* path) {
+        return world.GetStage().Find(std::string("Scene/Main/") + path)->Rect().AnchoredPosition();
+    }
+    // A finger that begins a drag at `at`, then moves by `by` in one movement past the dead zone, and
+    // (unless told not to) lets go.
+    void Swipe(Vector2 at, Vector2 by, bool release = true) {
+        world.Backend().Down(at);
+        world.Step(1, kDt);
+        world.Backend().Move(at + Vector2(10, 0));
+        world.Step(1, kDt);
+        world.Backend().Move(at + Vector2(10, 0) + by);
+        world.Step(1, kDt);
+        if (release) {
+            world.Backend().Up(at + Vector2(10, 0) + by);
+            world.Step(1, kDt);
+        }
+    }
+
+    HeadlessWorld world;
+};
+
+}  // namespace
+
+TEST_F(ScrollStripTest, ItemsInsideTheStripScrollItUntilTheyAreTakenOut) {
+    ASSERT_EQ(Strip("Shelf/Strip")->Cells().size(), 2u) << "inactive items get a cell too";
+    const Vector2 duck = OnScreen({-400, -200});
+    Swipe(duck, {-60, 0}, false);
+    EXPECT_EQ(Pos("Shelf/Strip"), Vector2(-60, 0)) << "the movement past the dead zone, no more";
+    world.Backend().Up(duck + Vector2(-50, 0));
+    world.Step(80, kDt);
+
+    // Taken out of the shelf (as a drag that detaches it does): from the next frame it scrolls nothing.
+    Obj("Duck")->SetParent(nullptr);
+    world.Step(1, kDt);
+    EXPECT_FALSE(Strip("Shelf/Strip")->Cells()[0]->IsListening());
+    const Vector2 before = Pos("Shelf/Strip");
+    Swipe(Obj("Duck")->RootTransform().WorldPosition(), {-60, 0});
+    world.Step(80, kDt);
+    EXPECT_EQ(Pos("Shelf/Strip"), before);
+
+    // Back under its first parent object, it scrolls the strip again.
+    Obj("Duck")->SetParent(Obj("Shelf"));
+    world.Step(1, kDt);
+    Swipe(Obj("Duck")->RootTransform().WorldPosition(), {40, 0}, false);
+    EXPECT_EQ(Pos("Shelf/Strip"), before + Vector2(40, 0));
+}
+
+TEST_F(ScrollStripTest, BlockingStripIgnoresItsItemsButScrollsFromItsOwnArea) {
+    EXPECT_TRUE(Strip("Locker/Bars")->Cells().empty());
+    // The fish moves under the finger; the strip stays.
+    Swipe(OnScreen({-400, 200}), {-60, 0});
+    world.Step(80, kDt);
+    EXPECT_EQ(Pos("Locker/Bars"), Vector2(0, 0));
+    EXPECT_EQ(Pos("Locker/Bars/Fish"), Vector2(-460, 0));
+    Swipe(OnScreen({100, 200}), {-5000, 0});
+    world.Step(80, kDt);
+    EXPECT_EQ(Pos("Locker/Bars"), Vector2(-300, 0));
+}
+
+TEST_F(ScrollStripTest, StripOnItsOwnObjectMovesOncePerMovementAlongItsAxis) {
+    EXPECT_TRUE(Strip("Ribbon")->Cells().empty()) << "its own object reaches it through its own handler";
+    Swipe(OnScreen({0, 0}), {30, 50}, false);
+    EXPECT_EQ(Pos("Ribbon"), Vector2(0, 50));
+    world.Backend().Up(OnScreen({40, 50}));
+    world.Step(200, kDt);
+    EXPECT_GE(Pos("Ribbon").y, 50.0f);
+    EXPECT_LE(Pos("Ribbon").y, 100.0f);
+}
