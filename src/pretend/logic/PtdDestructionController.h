@@ -1,23 +1,15 @@
 #pragma once
 
-#include "pretend/IComponentController.h"
+#include "pretend/PtdIdleController.h"
 
 namespace Vantry::Pretend {
 
 class IGameController;
 
 // Respawns destroyed objects. No respawnable kind exists yet, so it keeps no component.
-class PtdDestructionController : public IComponentController {
+class PtdDestructionController : public PtdIdleController {
 public:
     explicit PtdDestructionController(IGameController& gameController) : m_gameController(&gameController) {}
-
-    void BeginInteraction(PtdObject& /*obj*/) override {}
-    void ProcessInteraction(PtdObject& /*obj*/) override {}
-    void RetainComponent(IComponent& /*comp*/) override {}
-    void OnProcessedComponent(IComponent& /*comp*/) override {}
-    void UpdateController(float /*dt*/) override {}
-    void OnStartGame() override {}
-    void OnExitGame() override {}
 
     IGameController* GameController() const { return m_gameController; }
 

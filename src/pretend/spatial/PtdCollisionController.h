@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pretend/IComponentController.h"
+#include "pretend/PtdIdleController.h"
 
 namespace Vantry::Pretend {
 
@@ -8,17 +8,9 @@ class IGameController;
 
 // Collision tests after a release. No collider kind exists yet, so it keeps no component and a released
 // object gets no collision check.
-class PtdCollisionController : public IComponentController {
+class PtdCollisionController : public PtdIdleController {
 public:
     explicit PtdCollisionController(IGameController& gameController) : m_gameController(&gameController) {}
-
-    void BeginInteraction(PtdObject& /*obj*/) override {}
-    void ProcessInteraction(PtdObject& /*obj*/) override {}
-    void RetainComponent(IComponent& /*comp*/) override {}
-    void OnProcessedComponent(IComponent& /*comp*/) override {}
-    void UpdateController(float /*dt*/) override {}
-    void OnStartGame() override {}
-    void OnExitGame() override {}
 
     IGameController* GameController() const { return m_gameController; }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pretend/IComponentController.h"
+#include "pretend/PtdIdleController.h"
 
 namespace Vantry::Pretend {
 
@@ -8,17 +8,9 @@ class IGameController;
 
 // Falling and landing after a release. No ground kind exists yet, so it keeps no component and nothing
 // falls.
-class PtdGroundController : public IComponentController {
+class PtdGroundController : public PtdIdleController {
 public:
     explicit PtdGroundController(IGameController& gameController) : m_gameController(&gameController) {}
-
-    void BeginInteraction(PtdObject& /*obj*/) override {}
-    void ProcessInteraction(PtdObject& /*obj*/) override {}
-    void RetainComponent(IComponent& /*comp*/) override {}
-    void OnProcessedComponent(IComponent& /*comp*/) override {}
-    void UpdateController(float /*dt*/) override {}
-    void OnStartGame() override {}
-    void OnExitGame() override {}
 
     IGameController* GameController() const { return m_gameController; }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pretend/IComponentController.h"
+#include "pretend/PtdIdleController.h"
 
 namespace Vantry::Platform {
 class Node;
@@ -10,17 +10,9 @@ namespace Vantry::Pretend {
 
 // Re-sorts the drawing order of released objects inside the layer group. No layerable kind exists yet, so
 // it keeps no component and the drawing order stays as the scene placed it.
-class PtdLayerController : public IComponentController {
+class PtdLayerController : public PtdIdleController {
 public:
     explicit PtdLayerController(Platform::Node* layerGroup) : m_layerGroup(layerGroup) {}
-
-    void BeginInteraction(PtdObject& /*obj*/) override {}
-    void ProcessInteraction(PtdObject& /*obj*/) override {}
-    void RetainComponent(IComponent& /*comp*/) override {}
-    void OnProcessedComponent(IComponent& /*comp*/) override {}
-    void UpdateController(float /*dt*/) override {}
-    void OnStartGame() override {}
-    void OnExitGame() override {}
 
     Platform::Node* LayerGroup() const { return m_layerGroup; }
 
