@@ -27,7 +27,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     // The Back key of a phone arrives as a key instead of closing the app.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 
-    // Probing for a Wayland compositor that is not there prints a line of its own; skip it when none is named.
+    // Probing for a Wayland compositor that is not there prints a line of its own; skip it when none is
+    // named.
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (std::getenv("SDL_VIDEODRIVER") == nullptr && (wayland == nullptr || wayland[0] == '\0')) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
