@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
     nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev clang-format
 )
 if [ "${1:-}" = "--window" ]; then
     packages+=(xvfb xauth)
