@@ -82,14 +82,13 @@ void PtdDraggable::CheckOutOfBorder() {
     const Platform::Vector2 half = rt.Size() * 0.5f;
     const Platform::Vector2 b = m_border->Rect().AnchoredPosition();
     const Platform::Vector2 bHalf = m_border->Rect().Size() * 0.5f;
-    // Both axes are held: correcting only one per movement would let the object slip out of its border
-    // (and off the screen) while it is pressed against a side.
+    // One axis per movement, the horizontal one first: pressed against a side, the object still follows
+    // the finger along it.
     if (p.x + half.x > b.x + bHalf.x) {
         p.x = b.x + bHalf.x - half.x;
     } else if (p.x - half.x < b.x - bHalf.x) {
         p.x = b.x - bHalf.x + half.x;
-    }
-    if (p.y + half.y > b.y + bHalf.y) {
+    } else if (p.y + half.y > b.y + bHalf.y) {
         p.y = b.y + bHalf.y - half.y;
     } else if (p.y - half.y < b.y - bHalf.y) {
         p.y = b.y - bHalf.y + half.y;

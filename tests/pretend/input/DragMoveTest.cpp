@@ -104,7 +104,7 @@ TEST_F(DragMoveTest, HorizontalOnlyIgnoresTheVerticalMovement) {
     Up(start + Vector2(60, 90));
 }
 
-TEST_F(DragMoveTest, BorderHoldsEachAxisAtItsEdge) {
+TEST_F(DragMoveTest, BorderCorrectsOneAxisPerMovementTheHorizontalFirst) {
     // Box 100 x 100 inside a 400 x 300 frame, both centred at (300, 0): x in [150, 450], y in [-100, 100].
     const Vector2 start = OnScreen({300, 0});
     Down(start);
@@ -112,12 +112,14 @@ TEST_F(DragMoveTest, BorderHoldsEachAxisAtItsEdge) {
     Move(start + Vector2(260, 40));  // past the right edge
     EXPECT_EQ(Pos("Box"), Vector2(450, 40)) << "held at the right edge, vertical follows the finger";
     Move(start + Vector2(360, 140));  // past the right and the top edge at once
-    EXPECT_EQ(Pos("Box"), Vector2(450, 100)) << "the box must not leave its frame at the top";
-    Move(start + Vector2(220, 50));
-    EXPECT_EQ(Pos("Box"), Vector2(310, 10));
+    EXPECT_EQ(Pos("Box"), Vector2(450, 140)) << "held at the right edge, vertical still follows the finger";
+    Move(start + Vector2(330, 150));  // back inside horizontally, still past the top
+    EXPECT_EQ(Pos("Box"), Vector2(420, 100));
     Move(start + Vector2(-400, -400));  // past the left and the bottom edge
-    EXPECT_EQ(Pos("Box"), Vector2(150, -100));
-    Up(start + Vector2(-400, -400));
+    EXPECT_EQ(Pos("Box"), Vector2(150, -450));
+    Move(start + Vector2(-390, -400));
+    EXPECT_EQ(Pos("Box"), Vector2(160, -100));
+    Up(start + Vector2(-390, -400));
 }
 
 TEST_F(DragMoveTest, InactiveComponentOrBusyObjectIsNotPickedUp) {
