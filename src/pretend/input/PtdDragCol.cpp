@@ -14,8 +14,9 @@ void PtdDragCol::OnSwiping(const UI::SwipeEventData& ev) {
         return;
     }
     PtdDraggable::OnSwiping(ev);
-    // Only a drag of this component tests: not a gesture that was refused, nor one during a return.
-    if (m_hasDragged) {
+    // Only a drag of an active component tests: not a gesture that was refused, nor one during a return,
+    // nor a drag whose component was switched off on the way.
+    if (m_hasDragged && IsActive()) {
         CheckDragCollision(ev);
     }
 }

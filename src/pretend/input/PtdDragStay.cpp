@@ -13,8 +13,10 @@ using Generic::RectTransformExtensions;
 
 void PtdDragStay::OnSwiping(const UI::SwipeEventData& ev) {
     PtdDraggable::OnSwiping(ev);
-    // Only a drag of this component counts: not a gesture that was refused while inactive or busy.
-    if (!m_hasDragged || m_counter >= m_maxCount || m_target == nullptr || Owner() == nullptr) {
+    // Only a drag of an active component counts: not a gesture that was refused while inactive or busy,
+    // nor a drag whose component was switched off on the way.
+    if (!m_hasDragged || !IsActive() || m_counter >= m_maxCount || m_target == nullptr ||
+        Owner() == nullptr) {
         return;
     }
     if (!RectExt::Intersects(RectTransformExtensions::RectAgainstRoot(Owner()->GetNode()),

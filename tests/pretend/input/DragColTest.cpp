@@ -126,3 +126,18 @@ TEST_F(DragColTest, NoDropTestWithoutARealDrag) {
     world.Backend().Up(on + Vector2(40, 0));
     world.Step(1, kDt);
 }
+
+TEST_F(DragColTest, DragWhoseComponentIsSwitchedOffOnTheWayDropsNowhere) {
+    const Vector2 start = OnScreen({-300, 0});
+    world.Backend().Down(start);
+    world.Step(1, kDt);
+    Step(start + Vector2(10, 0));
+    Step(start + Vector2(200, 0));
+    ASSERT_TRUE(Col()->IsDragging());
+    Col()->SetIsActive(false);
+    Step(start + Vector2(360, 0));  // over both targets
+    EXPECT_TRUE(Heard().empty());
+    EXPECT_FALSE(Col()->IsLocked());
+    world.Backend().Up(start + Vector2(360, 0));
+    world.Step(1, kDt);
+}

@@ -121,3 +121,14 @@ TEST_F(DragStayTest, InactiveSpongeCountsNothingEvenOverTheSpot) {
     world.Backend().Up(on + Vector2(40, 0));
     world.Step(1, kDt);
 }
+
+TEST_F(DragStayTest, SpongeSwitchedOffDuringTheDragCountsNoMore) {
+    OntoTheSpot();
+    ASSERT_EQ(Stay()->Counter(), 1);
+    Stay()->SetIsActive(false);
+    WiggleFrames(40);
+    EXPECT_EQ(Stay()->Counter(), 1);
+    EXPECT_EQ(Count("ev_rub"), 1u);
+    world.Backend().Up(m_finger);
+    world.Step(1, kDt);
+}
