@@ -163,6 +163,10 @@ void Stage::Awaken(Node& node) {
         if (child->m_active) {
             Awaken(*child);
         }
+        if (i >= node.m_children.size() || node.m_children[i].get() != child) {
+            // A waking child moved itself or a sibling away: walk the list again, the woken are skipped.
+            i = static_cast<size_t>(-1);
+        }
     }
 }
 

@@ -189,6 +189,31 @@ TEST_F(StageTest, KeptNodesSurviveSceneLoads) {
     EXPECT_NE(world.GetStage().Find("New"), nullptr);
 }
 
+namespace {
+
+// Moves its own node to the top of the tree while it wakes, as a run-long object does.
+class Emigrant : public Behaviour {
+public:
+    VANTRY_BEHAVIOUR(Emigrant)
+    void Awake() override { GetNode().GetStage()->KeepAcrossLoads(&GetNode()); }
+};
+
+}  // namespace
+
+TEST_F(StageTest, SiblingsWakeOnceWhenAWakingNodeLeavesItsParent) {
+    auto root = std::make_unique<Node>("Scene");
+    root->AddChild(std::make_unique<Node>("Leaver"))->AddBehaviour<Emigrant>();
+    auto& next = root->AddChild(std::make_unique<Node>("Next"))->AddBehaviour<Probe>();
+    auto& last = root->AddChild(std::make_unique<Node>("Last"))->AddBehaviour<Probe>();
+    world.GetStage().AddRoot(std::move(root));
+    EXPECT_NE(world.GetStage().Find("Leaver"), nullptr);
+    EXPECT_EQ(next.awakeCalls, 1);
+    EXPECT_EQ(last.awakeCalls, 1);
+    world.Step();
+    EXPECT_EQ(next.startCalls, 1);
+    EXPECT_EQ(next.updates, 1);
+}
+
 TEST(Runtime, HugeFrameGapsAreClamped) {
     HeadlessWorld world;
     world.Step(1, 5.0f);
