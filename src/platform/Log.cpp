@@ -27,6 +27,14 @@ LogSink::LogSink(bool echoToStderr) : m_echo(echoToStderr), m_previous(Log::s_si
 LogSink::~LogSink() {
     if (Log::s_sink == this) {
         Log::s_sink = m_previous;
+        return;
+    }
+    // Not the newest: unlink it, or a newer sink would hand the log back to it once that one ends.
+    for (LogSink* s = Log::s_sink; s != nullptr; s = s->m_previous) {
+        if (s->m_previous == this) {
+            s->m_previous = m_previous;
+            break;
+        }
     }
 }
 
