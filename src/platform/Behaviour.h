@@ -49,6 +49,8 @@ private:
     Node* m_node = nullptr;
     bool m_awake = false;
     bool m_started = false;
+    // In its stage's frame lists; false once it left the tree, until it wakes there again.
+    bool m_listed = false;
 };
 
 }  // namespace Vantry::Platform

@@ -146,9 +146,20 @@ void Stage::Awaken(Node& node) {
     for (size_t i = 0; i < node.m_behaviours.size(); ++i) {
         Behaviour* b = node.m_behaviours[i].get();
         if (b->m_awake) {
+            if (!b->m_listed) {
+                // Back in a tree after it left one: it runs again but does not wake a second time.
+                b->m_listed = true;
+                if (b->WantsUpdate()) {
+                    m_updatable.push_back(b);
+                }
+                if (!b->m_started) {
+                    m_toStart.push_back(b);
+                }
+            }
             continue;
         }
         b->m_awake = true;
+        b->m_listed = true;
         if (b->WantsUpdate()) {
             m_updatable.push_back(b);
         }
@@ -293,6 +304,7 @@ void Stage::FreeNow(Node* node) {
 void Stage::Forget(Node& node) {
     for (auto& b : node.m_behaviours) {
         Behaviour* raw = b.get();
+        raw->m_listed = false;
         for (auto& u : m_updatable) {
             if (u == raw) {
                 u = nullptr;

@@ -214,6 +214,23 @@ TEST_F(StageTest, SiblingsWakeOnceWhenAWakingNodeLeavesItsParent) {
     EXPECT_EQ(next.updates, 1);
 }
 
+TEST_F(StageTest, ANodeTakenOutOfTheTreeAndPutBackRunsAgainWithoutWakingTwice) {
+    Load(R"({"nodes": [{"name": "A", "children": [{"name": "B", "behaviours": [{"type": "Probe"}]}]},
+                       {"name": "C"}]})");
+    Node* a = world.GetStage().Find("A");
+    auto* probe = a->FindChild("B")->GetBehaviour<Probe>();
+    world.Step();
+    ASSERT_EQ(probe->updates, 1);
+    std::unique_ptr<Node> held = a->DetachChild(a->FindChild("B"));
+    world.Step();
+    EXPECT_EQ(probe->updates, 1);
+    world.GetStage().Find("C")->AddChild(std::move(held));
+    world.Step(2);
+    EXPECT_EQ(probe->updates, 3);
+    EXPECT_EQ(probe->awakeCalls, 1);
+    EXPECT_EQ(probe->startCalls, 1);
+}
+
 TEST(Runtime, HugeFrameGapsAreClamped) {
     HeadlessWorld world;
     world.Step(1, 5.0f);
