@@ -99,9 +99,11 @@ public:
             }
             const std::string id = in["id"].get<std::string>();
             if (m_ids.count(id) != 0) {
-                m_ctx.Fail("the id \"" + id + "\" is already used by node '" + m_ids[id]->Path() + "'");
+                m_ctx.Fail("the id \"" + id + "\" is already used by node '" + m_idPaths[id] + "'");
             }
             m_ids[id] = node.get();
+            // Kept as text: the first holder's ancestors are not linked up yet while the file is read.
+            m_idPaths[id] = path;
             node->SetLocalId(id);
             m_ctx.Pop();
         }
@@ -180,6 +182,7 @@ private:
     Resources& m_resources;
     FieldLoadContext& m_ctx;
     std::map<std::string, Node*> m_ids;
+    std::map<std::string, std::string> m_idPaths;
 };
 
 // The single node a path names within the file, or none; `ambiguous` is set when a step matches twice.
