@@ -110,7 +110,10 @@ public:
     template <class T>
     std::vector<T*> GetBehavioursInSubtree(bool includeInactive = true) const {
         std::vector<T*> out;
-        CollectInSubtree<T>(out, includeInactive);
+        // Without inactive nodes a start below an inactive ancestor finds nothing, as the single search does.
+        if (includeInactive || IsActiveInHierarchy()) {
+            CollectInSubtree<T>(out, includeInactive);
+        }
         return out;
     }
     template <class T>

@@ -113,6 +113,11 @@ TEST_F(StageTest, SubtreeQueriesFollowTreeOrderAndIncludeInactiveNodes) {
         order += p->m_label;
     }
     EXPECT_EQ(order, "rz");
+    // Below an inactive node nothing is active, whichever node the search starts from.
+    Node* y = r->FindPath("X/Y");
+    EXPECT_TRUE(y->GetBehavioursInSubtree<Probe>(false).empty());
+    EXPECT_EQ(y->GetBehaviourInSubtree<Probe>(false), nullptr);
+    EXPECT_EQ(y->GetBehavioursInSubtree<Probe>().size(), 1u);
     Node* z = r->FindChild("Z");
     z->SetAsFirstSibling();
     EXPECT_EQ(z->SiblingIndex(), 0);
