@@ -105,8 +105,9 @@ bool Node::SetParent(Node* parent, bool keepWorld) {
         return false;
     }
     Stage* stage = m_stage;
-    if (m_parent == nullptr && stage == nullptr) {
-        return false;  // a detached root is owned by whoever holds it, not by a parent we could move it from
+    if (stage == nullptr && (m_parent == nullptr || parent == nullptr)) {
+        // A detached root is owned by whoever holds it; and outside a live tree there are no roots to join.
+        return false;
     }
     const Vector2 worldPos = m_rect.WorldPosition();
     const float worldRot = m_rect.WorldRotation();

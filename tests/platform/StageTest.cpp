@@ -236,6 +236,16 @@ TEST_F(StageTest, ANodeTakenOutOfTheTreeAndPutBackRunsAgainWithoutWakingTwice) {
     EXPECT_EQ(probe->startCalls, 1);
 }
 
+TEST(NodeTree, ReparentingOutsideALiveTreeRefusesToMakeARoot) {
+    Node root("Root");
+    Node* child = root.AddChild(std::make_unique<Node>("Child"));
+    Node* grandchild = child->AddChild(std::make_unique<Node>("Grandchild"));
+    // Outside a live tree there is no list of roots to become one of.
+    EXPECT_FALSE(grandchild->SetParent(nullptr, true));
+    EXPECT_EQ(grandchild->Parent(), child);
+    EXPECT_EQ(root.FindPath("Child/Grandchild"), grandchild);
+}
+
 TEST(Runtime, HugeFrameGapsAreClamped) {
     HeadlessWorld world;
     world.Step(1, 5.0f);
