@@ -7,44 +7,14 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <new>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/Node.h"
 #include "tween/CTweenChainer.h"
 #include "tween/CTweenMove.h"
-
-namespace {
-
-// Counts every allocation of the program.
-std::size_t g_allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -75,7 +45,7 @@ std::vector<std::unique_ptr<Node>> MakeNodes() {
 }
 
 void Ours(benchmark::State& state) {
-    const std::size_t atStart = g_allocations;
+    const long atStart = Scour::Testing::AllocationCount();
     auto nodes = MakeNodes();
     std::vector<std::unique_ptr<T::CTweenMove>> tweens;
     std::vector<T::ITween*> group;
@@ -93,14 +63,14 @@ void Ours(benchmark::State& state) {
     for (int f = 0; f < 200; ++f) {
         chainer.Update(kFrame);
     }
-    const std::size_t before = g_allocations;
+    const long before = Scour::Testing::AllocationCount();
     std::size_t frames = 0;
     for (auto _ : state) {
         chainer.Update(kFrame);
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations - before) / static_cast<double>(frames);
+        static_cast<double>(Scour::Testing::AllocationCount() - before) / static_cast<double>(frames);
     // Shows the counter works: setting up allocates plenty.
     state.counters["allocs_setup"] = static_cast<double>(before - atStart);
     benchmark::DoNotOptimize(nodes.front()->Rect().AnchoredPosition());
@@ -143,7 +113,7 @@ Tweeny2 MakeTweeny(int i, Vector2 from, Vector2 to, int durationMs) {
 }
 
 void Tweeny(benchmark::State& state) {
-    const std::size_t atStart = g_allocations;
+    const long atStart = Scour::Testing::AllocationCount();
     auto nodes = MakeNodes();
     std::vector<Tweeny2> tweens;
     tweens.reserve(kTweens);
@@ -167,14 +137,14 @@ void Tweeny(benchmark::State& state) {
     for (int f = 0; f < 200; ++f) {
         frame();
     }
-    const std::size_t before = g_allocations;
+    const long before = Scour::Testing::AllocationCount();
     std::size_t frames = 0;
     for (auto _ : state) {
         frame();
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations - before) / static_cast<double>(frames);
+        static_cast<double>(Scour::Testing::AllocationCount() - before) / static_cast<double>(frames);
     // Shows the counter works: setting up allocates plenty.
     state.counters["allocs_setup"] = static_cast<double>(before - atStart);
     benchmark::DoNotOptimize(nodes.front()->Rect().AnchoredPosition());

@@ -1,42 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "platform/headless/SoftwareCanvas.h"
 #include "platform/render/RenderScene.h"
-
-// Counts C++ allocations while a test asks for it; otherwise the same as the library's own.
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) {
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace Vantry::Platform;
 using Scour::Testing::RenderScene;
@@ -69,13 +35,11 @@ TEST(SteadyDrawing, AFrameLikeTheLastAllocatesNothing) {
     StageRenderer& renderer = canvas->Renderer();
     renderer.Draw(s.world.GetStage(), {320, 200});
     renderer.Draw(s.world.GetStage(), {320, 200});
-    g_allocations = 0;
-    g_counting = true;
+    const long before = Scour::Testing::AllocationCount();
     for (int i = 0; i < 3; ++i) {
         renderer.Clear();
         renderer.Draw(s.world.GetStage(), {320, 200});
     }
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(Scour::Testing::AllocationCount() - before, 0);
     EXPECT_EQ(renderer.TextTextures().RenderCount(), 6);
 }
