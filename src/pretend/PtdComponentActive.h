@@ -5,7 +5,7 @@
 #include "platform/Fields.h"
 #include "pretend/IActiveComponent.h"
 #include "pretend/PtdComponentBase.h"
-#include "pretend/events/ActivatorEv.h"
+#include "pretend/events/LogicEvents.h"
 
 namespace Vantry::Pretend {
 

@@ -5,7 +5,7 @@
 
 #include "platform/Fields.h"
 #include "pretend/PtdComponentActive.h"
-#include "pretend/events/RecordEv.h"
+#include "pretend/events/RecordEvents.h"
 
 namespace Vantry::Pretend {
 

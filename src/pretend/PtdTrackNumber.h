@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "pretend/PtdTrackerBase.h"
-#include "pretend/events/TrackNumberEv.h"
+#include "pretend/events/RecordEvents.h"
 
 namespace Vantry::Pretend {
 

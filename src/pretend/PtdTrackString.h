@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "pretend/PtdTrackerBase.h"
-#include "pretend/events/TrackerEv.h"
+#include "pretend/events/RecordEvents.h"
 
 namespace Vantry::Pretend {
 

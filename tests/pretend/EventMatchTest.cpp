@@ -4,9 +4,9 @@
 #include <typeinfo>
 
 #include "pretend/events/BaseReceiverEv.h"
-#include "pretend/events/RandomNumberSenderEv.h"
+#include "pretend/events/LogicEvents.h"
 #include "pretend/events/SelectArrayEv.h"
-#include "pretend/events/TweenSenderEv.h"
+#include "pretend/events/TweenEvents.h"
 
 namespace Vantry::Pretend {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "pretend/events/SelectableEv.h"
+#include "pretend/events/LogicEvents.h"
 
 namespace Vantry::Pretend {
 

@@ -9,7 +9,7 @@
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/ResizeableImage.h"
-#include "pretend/events/TapSenderEv.h"
+#include "pretend/events/InputEvents.h"
 #include "util/Timer.h"
 
 namespace Vantry::Audio {

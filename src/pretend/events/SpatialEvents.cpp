@@ -1,4 +1,4 @@
-#include "pretend/events/AttachEv.h"
+#include "pretend/events/SpatialEvents.h"
 
 #include "platform/Fields.h"
 #include "pretend/PtdObject.h"
