@@ -18,7 +18,7 @@ Runtime::Runtime(RuntimeOptions options, IBackend& backend)
       m_audio(std::make_unique<SilentAudioDevice>()),
       m_stage(this),
       m_scenes(*this) {
-    m_stage.SetFreeHook([this](const Node& n) { m_pointers.Forget(n); });
+    m_pointersForget.Listen(m_stage, [this](const Node& n) { m_pointers.Forget(n); });
 }
 
 Runtime::~Runtime() {

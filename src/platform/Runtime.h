@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/BehaviourRegistry.h"
+#include "platform/FreeListener.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/PointerDispatcher.h"
@@ -74,6 +75,7 @@ private:
     SceneManager m_scenes;
     Input m_input;
     PointerDispatcher m_pointers;
+    FreeListener m_pointersForget;
     std::vector<InputEvent> m_events;
     float m_dt = 0.0f;
     long m_frame = 0;

@@ -255,10 +255,45 @@ void Stage::FreePending() {
     }
 }
 
-void Stage::ForgetSubtree(Node& node) {
-    if (m_freeHook) {
-        m_freeHook(node);
+std::uint64_t Stage::AddFreeListener(std::function<void(const Node&)> listener) {
+    const std::uint64_t id = m_nextListenerId++;
+    m_freeListeners.push_back(std::make_unique<Listener>(Listener{id, std::move(listener)}));
+    return id;
+}
+
+void Stage::RemoveFreeListener(std::uint64_t id) {
+    for (auto& l : m_freeListeners) {
+        if (l->id == id) {
+            // Kept while listeners are being told: it may be the one running.
+            l->removed = true;
+        }
     }
+    if (m_telling == 0) {
+        std::erase_if(m_freeListeners, [](const auto& l) { return l->removed; });
+    }
+}
+
+size_t Stage::FreeListenerCount() const {
+    return static_cast<size_t>(std::count_if(m_freeListeners.begin(), m_freeListeners.end(),
+                                             [](const auto& l) { return !l->removed; }));
+}
+
+void Stage::TellFreed(const Node& node) {
+    ++m_telling;
+    const size_t count = m_freeListeners.size();
+    for (size_t i = 0; i < count && i < m_freeListeners.size(); ++i) {
+        Listener& l = *m_freeListeners[i];
+        if (!l.removed && l.onFreed) {
+            l.onFreed(node);
+        }
+    }
+    if (--m_telling == 0) {
+        std::erase_if(m_freeListeners, [](const auto& l) { return l->removed; });
+    }
+}
+
+void Stage::ForgetSubtree(Node& node) {
+    TellFreed(node);
     for (auto& c : node.m_children) {
         ForgetSubtree(*c);
     }

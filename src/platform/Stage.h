@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -60,8 +61,11 @@ public:
     void StartRoutine(Behaviour* owner, Routine routine);
     size_t RoutineCount() const { return m_routines.size(); }
 
-    // Told about every node just before it is freed (its subtree follows it).
-    void SetFreeHook(std::function<void(const Node&)> hook) { m_freeHook = std::move(hook); }
+    // Every listener hears about every node just before it is freed (its subtree follows it), in the order
+    // they were added. `FreeListener` holds one and removes it when it goes; use that.
+    std::uint64_t AddFreeListener(std::function<void(const Node&)> listener);
+    void RemoveFreeListener(std::uint64_t id);
+    size_t FreeListenerCount() const;
 
     // Called by nodes.
     void OnActivated(Node& node);
@@ -76,6 +80,7 @@ private:
     void AddRootKeepStage(std::unique_ptr<Node> root);
     void FreeNow(Node* node);
     void ForgetSubtree(Node& node);
+    void TellFreed(const Node& node);
 
     Runtime* m_runtime;
     std::vector<std::unique_ptr<Node>> m_roots;
@@ -89,7 +94,15 @@ private:
     long m_frame = 0;
     std::vector<OwnedRoutine> m_routines;
     std::vector<Node*> m_pendingFree;
-    std::function<void(const Node&)> m_freeHook;
+    struct Listener {
+        std::uint64_t id;
+        std::function<void(const Node&)> onFreed;
+        bool removed = false;
+    };
+    // Held apart so that a listener added or removed while the others hear stays where it is.
+    std::vector<std::unique_ptr<Listener>> m_freeListeners;
+    std::uint64_t m_nextListenerId = 1;
+    int m_telling = 0;
     bool m_updating = false;
 };
 

@@ -78,7 +78,42 @@ void PtdGameController::CollectObjects() {
     }
 }
 
+void PtdGameController::OnNodeFreed(const Platform::Node& node) {
+    if (&node == &GetNode() || node.IsAncestorOf(&GetNode())) {
+        // The controller goes with it: nothing it keeps is used again.
+        m_objects.clear();
+        m_objectOrder.clear();
+        m_saveableObjects.clear();
+        m_dataProviders.clear();
+        m_freed.Stop();
+        return;
+    }
+    for (size_t i = 0; i < node.BehaviourCount(); ++i) {
+        Platform::Behaviour* b = node.BehaviourAt(i);
+        if (auto* provider = dynamic_cast<IDataProvider<>*>(b)) {
+            std::erase(m_dataProviders, provider);
+        }
+        auto* obj = dynamic_cast<PtdObject*>(b);
+        if (obj == nullptr) {
+            continue;
+        }
+        auto it = m_objects.find(obj->ObjectId());
+        if (it != m_objects.end() && it->second == obj) {
+            m_objects.erase(it);
+        }
+        std::erase(m_objectOrder, obj);
+        std::erase(m_saveableObjects, obj);
+    }
+    // Components and tweens of one object may be played or kept by another.
+    for (PtdObject* obj : m_objectOrder) {
+        obj->ForgetNode(node);
+    }
+}
+
 void PtdGameController::StartSceneController(Core::ISceneStarter& sceneStarter) {
+    if (GetNode().GetStage() != nullptr) {
+        m_freed.Listen(*GetNode().GetStage(), [this](const Platform::Node& n) { OnNodeFreed(n); });
+    }
     CreateControllers();
     CollectObjects();
     for (size_t i = 0; i < m_objectOrder.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "core/ISceneController.h"
 #include "platform/Behaviour.h"
 #include "platform/Fields.h"
+#include "platform/FreeListener.h"
 #include "pretend/IGameController.h"
 
 namespace Vantry::Core {
@@ -74,6 +75,8 @@ private:
     void CreateControllers();
     void CollectObjects();
     void Deliver(PtdObject* senderOwner, const BaseSenderEv& ev);
+    // Drops every pointer it keeps to the node's objects and components.
+    void OnNodeFreed(const Platform::Node& node);
 
     std::unordered_map<std::string, PtdObject*> m_objects;
     std::vector<PtdObject*> m_objectOrder;
@@ -87,6 +90,7 @@ private:
     // Set when a delivery went past the depth cap; every broadcast is dropped until the outermost delivery
     // has finished, so a loop of several answering components cannot multiply.
     bool m_overflowing = false;
+    Platform::FreeListener m_freed;
 };
 
 }  // namespace Vantry::Pretend

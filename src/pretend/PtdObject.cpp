@@ -203,6 +203,24 @@ std::shared_ptr<SaveObjectData> PtdObject::OnSave() {
     return m_objectData;
 }
 
+void PtdObject::ForgetNode(const Node& node) {
+    for (size_t i = 0; i < node.BehaviourCount(); ++i) {
+        Platform::Behaviour* b = node.BehaviourAt(i);
+        if (b == m_parent) {
+            m_parent = nullptr;
+        }
+        if (auto* tween = dynamic_cast<Tween::ITween*>(b)) {
+            m_tweener->Remove(*tween);
+        }
+        auto* comp = dynamic_cast<IComponent*>(b);
+        if (comp == nullptr || !m_componentSystem.RemoveComponent(comp)) {
+            continue;
+        }
+        std::erase(m_updateableComps, dynamic_cast<IUpdateableComponent*>(comp));
+        std::erase(m_activeComps, dynamic_cast<IActiveComponent*>(comp));
+    }
+}
+
 bool PtdObject::HasAncestorObject(const PtdObject* object) const {
     // Bounded: a loop that does not pass through `object` must not hang the walk either.
     const PtdObject* p = this;

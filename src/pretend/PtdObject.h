@@ -63,6 +63,10 @@ public:
     // Whether `object` is this object or lies on its chain of parents.
     bool HasAncestorObject(const PtdObject* object) const;
 
+    // Lets go of what it keeps on a node about to be freed: the components and tweens there, and its parent
+    // when that object lives there.
+    void ForgetNode(const Platform::Node& node);
+
     // Creates the gesture handler of the root node on first request.
     UI::CGestureHandler& InitGestureHandler();
     void SetParent(PtdObject* parent) { m_parent = parent; }

@@ -101,6 +101,11 @@ void CTweenChainer::StopTween(std::string_view tweenId) {
     m_tweener.Remove(tweenId);
 }
 
+void CTweenChainer::Remove(const ITween& tween) {
+    std::erase(m_tweens, &tween);
+    m_tweener.Forget(&tween);
+}
+
 ITween* CTweenChainer::GetExistingTween(std::string_view tweenId) const {
     for (ITween* t : m_tweens) {
         if (StringExt::IsEqual(t->TweenId(), tweenId)) {

@@ -55,6 +55,8 @@ public:
     void FastForward() { m_tweener.FastForward(); }
     // Drops every group and leaves its tweens as they are.
     void Clear() { m_tweener.Clear(); }
+    // Unregisters the tween and takes it out of every group, without touching it: it is being freed.
+    void Remove(const ITween& tween);
 
     ITween* GetExistingTween(std::string_view tweenId) const;
     std::vector<ITween*> GetExistingTweens(std::string_view tweenId) const;

@@ -68,6 +68,16 @@ void TweenChunk::Stop(std::string_view tweenId) {
     Compact();
 }
 
+void TweenChunk::Forget(const ITween* tween) {
+    for (auto& t : m_tweens) {
+        if (t == tween) {
+            t = nullptr;
+            m_hasHoles = true;
+        }
+    }
+    Compact();
+}
+
 void TweenChunk::Compact() {
     if (m_iterating || !m_hasHoles) {
         return;

@@ -23,6 +23,8 @@ public:
     void Stop();
     // Stops and removes the tweens with that id (ignoring case).
     void Stop(std::string_view tweenId);
+    // Takes the tween out without touching it (it is being freed).
+    void Forget(const ITween* tween);
 
     // Set when the group is taken out of its player; a dropped group never calls back.
     void Drop() { m_dropped = true; }

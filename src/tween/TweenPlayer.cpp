@@ -77,6 +77,12 @@ void TweenPlayer::Clear() {
     Compact();
 }
 
+void TweenPlayer::Forget(const ITween* tween) {
+    for (auto& chunk : m_chunks) {
+        chunk->Forget(tween);
+    }
+}
+
 void TweenPlayer::Drop(TweenChunk& chunk) {
     if (chunk.IsDropped()) {
         return;

@@ -29,6 +29,9 @@ public:
     void Remove(std::string_view tweenId);
     // Drops every group without touching its tweens.
     void Clear();
+    // Takes the tween out of every group without touching it (it is being freed); a group left empty calls
+    // back on the next update.
+    void Forget(const ITween* tween);
 
 private:
     void Drop(TweenChunk& chunk);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
+#include "platform/FreeListener.h"
 #include "platform/PointerEventTrigger.h"
 #include "platform/Routine.h"
 #include "platform/Stage.h"
@@ -252,4 +253,42 @@ TEST(Runtime, HugeFrameGapsAreClamped) {
     EXPECT_FLOAT_EQ(world.Rt().DeltaTime(), Runtime::kMaxFrameTime);
     world.Step(1, -1.0f);
     EXPECT_FLOAT_EQ(world.Rt().DeltaTime(), 0.0f);
+}
+
+TEST_F(StageTest, EveryFreeListenerHearsEachFreedNodeParentsFirstWhileTheSubtreeStillLives) {
+    Load(
+        R"({"nodes": [{"name": "A", "children": [{"name": "B", "children": [{"name": "C"}]}]}, {"name": "D"}]})");
+    Stage& stage = world.GetStage();
+    // The runtime's own listeners (the pointer dispatcher) come first.
+    const size_t before = stage.FreeListenerCount();
+    std::vector<std::string> heard;
+    FreeListener first(stage, [&](const Node& n) {
+        // The whole subtree is still there: the child of a node heard first can be reached.
+        heard.push_back("1:" + n.Path() + (n.ChildCount() > 0 ? "+" : ""));
+    });
+    FreeListener second;
+    FreeListener third(stage, [&](const Node& n) { heard.push_back("3:" + n.Name()); });
+    second.Listen(stage, [&](const Node& n) {
+        heard.push_back("2:" + n.Name());
+        // Stopping itself and another listener while being told.
+        second.Stop();
+        third.Stop();
+    });
+    EXPECT_EQ(stage.FreeListenerCount(), before + 3);
+    stage.Free(stage.Find("A/B"));
+    EXPECT_TRUE(heard.empty()) << "freed at the end of the frame";
+    world.Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"1:A/B+", "3:B", "2:B", "1:A/B/C"}));
+    EXPECT_EQ(stage.FreeListenerCount(), before + 1);
+    {
+        FreeListener moved = std::move(first);
+        EXPECT_FALSE(first.IsListening());
+        EXPECT_TRUE(moved.IsListening());
+    }
+    // Gone with its last holder.
+    EXPECT_EQ(stage.FreeListenerCount(), before);
+    heard.clear();
+    stage.Free(stage.Find("D"));
+    world.Step();
+    EXPECT_TRUE(heard.empty());
 }

@@ -10,6 +10,8 @@
 #include "pretend/GameControllerScene.h"
 #include "pretend/ParentAreaData.h"
 #include "pretend/PtdObject.h"
+#include "tween/CTweenChainer.h"
+#include "tween/TweenBehaviours.h"
 
 using namespace Vantry;
 using Pretend::BaseSenderEv;
@@ -230,4 +232,60 @@ TEST_F(GameControllerTest, TapOnAnObjectBecomesAnEventAndItsPressIsTimedByTheObj
     journal.lines.clear();
     world.Tap({100, 100});  // off the bell
     EXPECT_TRUE(journal.lines.empty());
+}
+
+TEST_F(GameControllerTest, AFreedObjectOrPartLeavesNoPointerBehind) {
+    Tween::RegisterTweenBehaviours(world.Rt().Registry());
+    Load(R"(
+      {"name": "A", "behaviours": [{"type": "PtdObject", "m_isSaveable": true}, {"type": "ComponentProbe", "m_tag": "a"}],
+       "children": [{"name": "Part", "behaviours": [{"type": "ComponentProbe", "m_tag": "part"},
+         {"type": "TweenMove", "m_tweenData": {"m_id": "wiggle"}, "m_type": 2,
+          "m_moveData": [{"m_pos": [40, 0], "m_tween": {"m_timeData": {"m_duration": {"m_min": 1, "m_max": 1}}}}]}]}]},
+      {"name": "B", "behaviours": [{"type": "PtdObject", "m_isSaveable": true}, {"type": "ComponentProbe", "m_tag": "b"}],
+       "children": [{"name": "Spin", "behaviours": [
+         {"type": "TweenMove", "m_tweenData": {"m_id": "spin"}, "m_type": 2,
+          "m_moveData": [{"m_pos": [0, 40], "m_tween": {"m_timeData": {"m_duration": {"m_min": 1, "m_max": 1}}}}]}]}]},
+      {"name": "C", "behaviours": [{"type": "PtdObject"}, {"type": "ComponentProbe", "m_tag": "c"}]})");
+    world.Step();
+    PtdObject* a = Obj("A");
+    PtdObject* b = Obj("B");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    b->SetParent(a);
+
+    // A part of B goes while its tween plays in B's chainer and in A's: both forget it, and each group
+    // left empty calls back once.
+    ASSERT_TRUE(b->Tweener().PlayExistingTween("spin"));
+    int calledBack = 0;
+    a->Tweener().PlayOnly(b->Tweener().GetExistingTweens("spin"), [&] { ++calledBack; });
+    world.GetStage().Free(world.GetStage().Find("Scene/Main/B/Spin"));
+    world.Step(2);
+    EXPECT_EQ(b->Tweener().GetExistingTween("spin"), nullptr);
+    EXPECT_EQ(b->Tweener().GroupCount(), 0u);
+    EXPECT_EQ(a->Tweener().GroupCount(), 0u);
+    EXPECT_EQ(calledBack, 1);
+
+    // A plain part of A goes with its component and tween.
+    ASSERT_TRUE(a->Tweener().PlayExistingTween("wiggle"));
+    world.GetStage().Free(world.GetStage().Find("Scene/Main/A/Part"));
+    world.Step(2);
+    EXPECT_EQ(a->Tweener().GetExistingTween("wiggle"), nullptr);
+    EXPECT_EQ(a->ComponentSystem().Count(), 1u);
+    journal.lines.clear();
+    gc->BroadcastEvent(nullptr, BaseSenderEv("ev_part"));
+    EXPECT_EQ(Got(), (std::vector<std::string>{"a got ev_part Global", "b got ev_part Global",
+                                               "c got ev_part Global"}));
+
+    // The whole of A goes: no list keeps it, B lets go of it as parent, and frames and saves go on.
+    world.GetStage().Free(&a->GetNode());
+    world.Step(2);
+    EXPECT_EQ(Obj("A"), nullptr);
+    EXPECT_EQ(gc->Objects(), (std::vector<PtdObject*>{b, Obj("C")}));
+    EXPECT_EQ(gc->SaveableObjects(), (std::vector<PtdObject*>{b}));
+    EXPECT_EQ(b->Parent(), nullptr);
+    journal.lines.clear();
+    gc->BroadcastEvent(nullptr, BaseSenderEv("ev_after"));
+    EXPECT_EQ(Got(), (std::vector<std::string>{"b got ev_after Global", "c got ev_after Global"}));
+    gc->Save();
+    world.Step(2);
 }
