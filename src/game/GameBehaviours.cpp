@@ -3,6 +3,8 @@
 #include "audio/AudioBehaviours.h"
 #include "core/CoreBehaviours.h"
 #include "core/PersisterBehaviours.h"
+#include "game/PtdRotationMimic.h"
+#include "game/PtdTweensController.h"
 #include "game/RoomBehaviours.h"
 #include "game/ScourTitleBounce.h"
 #include "platform/BehaviourRegistry.h"
@@ -10,11 +12,14 @@
 #include "pretend/RuntimeBehaviours.h"
 #include "pretend/input/InputBehaviours.h"
 #include "tween/TweenBehaviours.h"
+#include "ui/UiBehaviours.h"
 
 namespace Ostrel::Cleaning {
 
 void RegisterGameBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
     registry.Register<ScourTitleBounce>();
+    registry.Register<PtdTweensController>();
+    registry.Register<PtdRotationMimic>();
     RegisterRoomBehaviours(registry);
 }
 
@@ -26,6 +31,7 @@ void RegisterAllBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
     Vantry::Pretend::RegisterPretendBehaviours(registry);
     Vantry::Pretend::RegisterRuntimeBehaviours(registry);
     Vantry::Pretend::RegisterInputBehaviours(registry);
+    Vantry::UI::RegisterUiBehaviours(registry);
     RegisterGameBehaviours(registry);
 }
 

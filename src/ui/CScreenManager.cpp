@@ -1,0 +1,32 @@
+#include "ui/CScreenManager.h"
+
+namespace Vantry::UI {
+
+void CScreenManager::InitSceneController(Core::ISceneStarter& sceneStarter) {
+    m_viewManager =
+        std::make_unique<CViewManager>(m_transitionType, m_isStackable, m_onShowTweenId, m_onHideTweenId);
+    std::vector<IViewComponent*> components;
+    components.reserve(m_viewComponents.size());
+    for (ViewComponent* vc : m_viewComponents) {
+        components.push_back(vc);
+    }
+    m_viewManager->SetupViewComponents(sceneStarter, components);
+}
+
+void CScreenManager::UpdateSceneController(float dt) {
+    if (m_viewManager != nullptr) {
+        m_viewManager->UpdateViewManager(dt);
+    }
+}
+
+bool CScreenManager::ShowScreen(const std::string& screenId, bool flag) {
+    return m_viewManager != nullptr && m_viewManager->SwitchView(screenId, flag);
+}
+
+void CScreenManager::AddScreenListener(IViewListener& listener) {
+    if (m_viewManager != nullptr) {
+        m_viewManager->AddViewListener(listener);
+    }
+}
+
+}  // namespace Vantry::UI

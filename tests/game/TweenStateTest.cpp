@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/GameBehaviours.h"
+#include "game/PtdTweensController.h"
+#include "platform/Node.h"
+#include "pretend/ComponentProbe.h"
+#include "pretend/PtdObject.h"
+#include "testkit/HeadlessWorld.h"
+#include "tween/CTweenChainer.h"
+
+using namespace Vantry;
+using Ostrel::Cleaning::PtdTweensController;
+using Platform::Node;
+using Scour::Testing::ComponentProbe;
+using Scour::Testing::HeadlessWorld;
+using Scour::Testing::ProbeJournal;
+
+namespace {
+
+std::string Rotate(const std::string& id, float to, float seconds) {
+    return R"({"type": "TweenRotation", "m_tweenData": {"m_id": ")" + id + R"("}, "m_type": 2,
+      "m_rotationData": [{"m_rotation": )" +
+           std::to_string(to) + R"(, "m_tween": {"m_timeData": {"m_duration": {"m_min": )" +
+           std::to_string(seconds) + R"(, "m_max": )" + std::to_string(seconds) + "}}}}]}";
+}
+
+std::string Stop(const std::string& ev, const std::string& done) {
+    return R"({"m_type": 1, "m_senderId": "ear", "m_eventId": ")" + ev +
+           R"(", "m_onStoppedEv": {"m_senderId": "bed", "m_eventId": ")" + done + R"("}})";
+}
+
+// A bed that starts tilted, rests at 0 and spins on "ev_spin"; a probe listens to everything.
+std::string BedScene(const std::string& controllerFields, const std::string& extraTweens = "") {
+    return R"({"nodes": [{"name": "Engine", "prefab": "Engine"},
+  {"name": "Scene", "rect": {"pos": [640, 400], "size": [1280, 800]},
+   "behaviours": [{"type": "SceneStarter", "m_sceneControllerObjs": ["Scene/Game"]}],
+   "children": [
+     {"name": "Game", "behaviours": [{"type": "PtdGameController", "m_screenId": "bedroom",
+       "m_mainScreen": "Scene/Main", "m_objectRoot": "Scene/Main"}]},
+     {"name": "Main", "rect": {"size": [1280, 800]}, "children": [
+       {"name": "Bed", "rect": {"rotation": 30, "size": [100, 100]}, "behaviours": [{"type": "PtdObject"},
+         {"type": "PtdTweensController", )" +
+           controllerFields + "}, " + Rotate("reset", 0, 0.5f) + ", " + Rotate("spin", 90, 4.0f) +
+           extraTweens + R"(]},
+       {"name": "Shadow", "rect": {"size": [100, 20]}, "behaviours": [{"type": "PtdObject"},
+         {"type": "PtdRotationMimic", "m_mimicTarget": "Scene/Main/Bed"}]},
+       {"name": "Ear", "behaviours": [{"type": "PtdObject"}, {"type": "ComponentProbe", "m_tag": "ear"}]}]}]}]})";
+}
+
+class TweenStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Ostrel::Cleaning::RegisterAllBehaviours(world.Rt().Registry());
+        Scour::Testing::RegisterProbes(world.Rt().Registry());
+        ComponentProbe::s_journal = &journal;
+    }
+    void TearDown() override { ComponentProbe::s_journal = nullptr; }
+
+    void Load(const std::string& scene) {
+        std::string error;
+        ASSERT_TRUE(world.LoadSceneText(scene, &error)) << error;
+        bed = world.GetStage().Find("Scene/Main/Bed");
+        controller = bed->GetBehaviour<PtdTweensController>();
+        journal.lines.clear();
+    }
+    // Sends an event from the probe's object as if a component there broadcast it.
+    void Send(const std::string& id) {
+        auto* probe = world.GetStage().Find("Scene/Main/Ear")->GetBehaviour<ComponentProbe>();
+        probe->BroadcastEvent(Pretend::BaseSenderEv("ear", id));
+    }
+    float Rotation() const { return bed->Rect().LocalRotation(); }
+
+    HeadlessWorld world;
+    ProbeJournal journal;
+    Node* bed = nullptr;
+    PtdTweensController* controller = nullptr;
+};
+
+const std::string kFields = R"("m_tweenReset": "reset", "m_tweensPriority": ["hop"], "m_tweensStopEvs": [)" +
+                            Stop("ev_stop", "ev_done") + ", " + Stop("ev_stop2", "ev_done2") + "]";
+
+}  // namespace
+
+TEST_F(TweenStateTest, AnObjectStartsInItsRestPose) {
+    Load(BedScene(kFields));
+    EXPECT_FLOAT_EQ(Rotation(), 30.0f);
+    world.Step(8, 0.125f);
+    EXPECT_NEAR(Rotation(), 0.0f, 1e-4);
+    EXPECT_FALSE(controller->IsReseting());
+}
+
+TEST_F(TweenStateTest, AStopEndsEveryTweenAndAnnouncesTheRestPoseOnceForTheLatestStop) {
+    Load(BedScene(kFields));
+    world.Step(8, 0.125f);
+    ASSERT_TRUE(bed->GetBehaviour<Pretend::PtdObject>()->Tweener().PlayExistingTween("spin"));
+    world.Step(4, 0.125f);
+    ASSERT_GT(Rotation(), 5.0f);
+
+    Send("ev_stop");
+    EXPECT_TRUE(controller->IsReseting());
+    EXPECT_FALSE(bed->GetBehaviour<Pretend::PtdObject>()->Tweener().IsTweenPlaying("spin"));
+    world.Step(1, 0.125f);
+    Send("ev_stop2");  // only changes what will be announced
+    world.Step(8, 0.125f);
+    EXPECT_NEAR(Rotation(), 0.0f, 1e-4);
+    EXPECT_FALSE(controller->IsReseting());
+    EXPECT_TRUE(journal.With("got ev_done ").empty());
+    EXPECT_EQ(journal.With("got ev_done2 ").size(), 1u);
+}
+
+TEST_F(TweenStateTest, AStopWhileAPriorityTweenPlaysIsIgnored) {
+    Load(BedScene(kFields, ", " + Rotate("hop", 10, 2.0f)));
+    world.Step(8, 0.125f);
+    ASSERT_TRUE(bed->GetBehaviour<Pretend::PtdObject>()->Tweener().PlayExistingTween("hop"));
+    Send("ev_stop");
+    EXPECT_FALSE(controller->IsReseting());
+    EXPECT_TRUE(bed->GetBehaviour<Pretend::PtdObject>()->Tweener().IsTweenPlaying("hop"));
+}
+
+TEST_F(TweenStateTest, WithoutAResetTweenEveryStopIsAnsweredAtOnce) {
+    Load(BedScene(R"("m_tweenReset": "missing", "m_tweensStopEvs": [)" + Stop("ev_stop", "ev_done") + "]"));
+    Send("ev_stop");
+    EXPECT_FALSE(controller->IsReseting()) << "a reset that cannot start must not swallow later stops";
+    Send("ev_stop");
+    EXPECT_EQ(journal.With("got ev_done ").size(), 2u);
+}
+
+TEST_F(TweenStateTest, AStopDuringTheStartPoseDoesNotMoveTheResetTwice) {
+    Load(BedScene(kFields));
+    world.Step(2, 0.125f);  // the start pose runs on the component's own chainer
+    Send("ev_stop");
+    EXPECT_TRUE(controller->IsReseting()) << "the reset plays again from where the start pose stands";
+    world.Step(2, 0.125f);
+    EXPECT_GT(Rotation(), 1.0f);
+    EXPECT_TRUE(journal.With("got ev_done ").empty()) << "not announced before the pose is reached";
+    world.Step(8, 0.125f);
+    EXPECT_NEAR(Rotation(), 0.0f, 1e-4);
+    EXPECT_EQ(journal.With("got ev_done ").size(), 1u);
+}
+
+TEST_F(TweenStateTest, AShadowTurnsWithItsObject) {
+    Load(BedScene(kFields));
+    Node* shadow = world.GetStage().Find("Scene/Main/Shadow");
+    EXPECT_FLOAT_EQ(shadow->Rect().WorldRotation(), 30.0f) << "copied at initialisation";
+    world.Step(3, 0.125f);
+    EXPECT_NEAR(shadow->Rect().WorldRotation(), bed->Rect().WorldRotation(), 1e-3);
+    world.Step(8, 0.125f);
+    EXPECT_NEAR(shadow->Rect().WorldRotation(), 0.0f, 1e-3);
+}
