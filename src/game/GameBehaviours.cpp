@@ -11,6 +11,7 @@
 #include "pretend/PretendBehaviours.h"
 #include "pretend/RuntimeBehaviours.h"
 #include "pretend/input/InputBehaviours.h"
+#include "pretend/spatial/SpatialBehaviours.h"
 #include "tween/TweenBehaviours.h"
 #include "ui/UiBehaviours.h"
 
@@ -31,6 +32,7 @@ void RegisterAllBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
     Vantry::Pretend::RegisterPretendBehaviours(registry);
     Vantry::Pretend::RegisterRuntimeBehaviours(registry);
     Vantry::Pretend::RegisterInputBehaviours(registry);
+    Vantry::Pretend::RegisterSpatialBehaviours(registry);
     Vantry::UI::RegisterUiBehaviours(registry);
     RegisterGameBehaviours(registry);
 }

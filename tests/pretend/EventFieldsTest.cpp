@@ -34,6 +34,7 @@ public:
         v.Field("m_audioVisual", m_audioVisual);
         v.Field("m_taps", m_taps);
         v.Field("m_attach", m_attach);
+        v.Field("m_collision", m_collision);
     }
     std::vector<ActivatorEv> m_activateEvs;
     VisibilityEv m_show;
@@ -47,6 +48,7 @@ public:
     AudioVisualEv m_audioVisual;
     std::vector<TapSenderEv> m_taps;
     AttachEv m_attach;
+    CollisionSenderEv m_collision;
 };
 
 const char* const kScene = R"({"nodes": [
@@ -67,6 +69,7 @@ const char* const kScene = R"({"nodes": [
     "m_select": {"m_ids": ["a", "b"], "m_selectEvs": [{"m_eventId": "ev_next", "m_delta": 1}]},
     "m_audioVisual": {"m_eventId": "ev_splash", "m_tween": {"m_tweenId": "wobble"},
                       "m_sfxs": [{"m_sfxName": "splash", "m_loopCount": 2}], "m_onDoneTweenEv": {"m_eventId": "ev_w"}},
+    "m_collision": {"m_senderId": "tub", "m_eventId": "ev_splash"},
     "m_attach": {"m_eventId": "ev_put", "m_parent": "Shelf", "m_parentArea": "Shelf/Top",
                  "m_onAttachedEv": {"m_eventId": "ev_on_shelf"}},
     "m_taps": [{"m_eventId": "ev_tap_0", "m_sfxs": [{"m_sfxName": "pop"}]}, {"m_eventId": "ev_tap_1"}]
@@ -124,6 +127,8 @@ TEST_F(EventFieldsTest, CatalogueRecordsLoadFromSceneData) {
     EXPECT_EQ(h->m_attach.m_parent, world.GetStage().Find("Shelf")->GetBehaviour<PtdObject>());
     EXPECT_EQ(h->m_attach.m_parentArea, world.GetStage().Find("Shelf/Top"));
     EXPECT_EQ(h->m_attach.m_onAttachedEv.m_eventId, "ev_on_shelf");
+    EXPECT_EQ(h->m_collision.ToString(), "Event ID = ev_splash, Sender ID = tub");
+    EXPECT_EQ(h->m_collision.m_data.m_collider, nullptr);
     // A typed copy made from a configured step carries the ids only.
     const TapSenderEv sent(static_cast<const BaseSenderEv&>(h->m_taps[0]));
     EXPECT_EQ(sent.m_eventId, "ev_tap_0");
