@@ -1,5 +1,7 @@
 #include "audio/AudioSystem.h"
 
+#include "audio/SfxManager.h"
+#include "core/VantryEngine.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
 
@@ -25,6 +27,11 @@ void AudioSystem::OnChangeScene(int index) {
     for (IAudioManager* m : m_audioManagers) {
         m->OnChangeScene(index);
     }
+}
+
+SfxManager* AudioSystem::SfxOf(const Core::VantryEngine* engine) {
+    const auto* audio = engine != nullptr ? engine->GetSystem<AudioSystem>() : nullptr;
+    return audio != nullptr ? audio->GetManager<SfxManager>() : nullptr;
 }
 
 }  // namespace Vantry::Audio

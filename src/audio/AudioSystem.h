@@ -6,7 +6,13 @@
 #include "core/ISystem.h"
 #include "platform/Behaviour.h"
 
+namespace Vantry::Core {
+class VantryEngine;
+}
+
 namespace Vantry::Audio {
+
+class SfxManager;
 
 // The global audio system: drives the audio managers on its node and below, and steps the audio device's
 // clock before them each frame.
@@ -29,6 +35,9 @@ public:
         return nullptr;
     }
     const std::vector<IAudioManager*>& Managers() const { return m_audioManagers; }
+
+    // The sound-effect manager of the engine's audio system; none without an engine, a system or a manager.
+    static SfxManager* SfxOf(const Core::VantryEngine* engine);
 
 private:
     std::vector<IAudioManager*> m_audioManagers;

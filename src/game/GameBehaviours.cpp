@@ -10,6 +10,7 @@
 #include "platform/BehaviourRegistry.h"
 #include "pretend/PretendBehaviours.h"
 #include "pretend/RuntimeBehaviours.h"
+#include "pretend/effects/EffectBehaviours.h"
 #include "pretend/input/InputBehaviours.h"
 #include "pretend/spatial/SpatialBehaviours.h"
 #include "tween/TweenBehaviours.h"
@@ -34,6 +35,7 @@ void RegisterAllBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
     Vantry::Pretend::RegisterInputBehaviours(registry);
     Vantry::Pretend::RegisterSpatialBehaviours(registry);
     Vantry::UI::RegisterUiBehaviours(registry);
+    Vantry::Pretend::RegisterEffectBehaviours(registry);
     RegisterGameBehaviours(registry);
 }
 

@@ -22,6 +22,8 @@ public:
     void OnChangeScene(int /*index*/) override {}
     // True unless a condition is set and refuses the id.
     virtual bool CanOpenScene(const std::string& id);
+    // The clip name of the music playing now; empty when this system plays none. The game's system knows it.
+    virtual std::string GetCurrentBGM() const { return {}; }
 
     OpenSceneCondition OpenSceneConditions;
 };

@@ -48,10 +48,7 @@ CTweenChainer& CTweenChainer::Add(std::span<Platform::Node* const> objects) {
     return *this;
 }
 
-bool CTweenChainer::PlayExistingTween(std::span<const std::string> tweenIds, OnCompleteCallback callback) {
-    if (tweenIds.empty()) {
-        return false;
-    }
+std::vector<ITween*> CTweenChainer::Idle(std::span<const std::string> tweenIds) const {
     std::vector<ITween*> set;
     for (const std::string& id : tweenIds) {
         for (ITween* t : m_tweens) {
@@ -60,6 +57,11 @@ bool CTweenChainer::PlayExistingTween(std::span<const std::string> tweenIds, OnC
             }
         }
     }
+    return set;
+}
+
+bool CTweenChainer::PlayExistingTween(std::span<const std::string> tweenIds, OnCompleteCallback callback) {
+    std::vector<ITween*> set = Idle(tweenIds);
     if (set.empty()) {
         return false;
     }
@@ -70,6 +72,17 @@ bool CTweenChainer::PlayExistingTween(std::span<const std::string> tweenIds, OnC
 bool CTweenChainer::PlayExistingTween(std::string_view tweenId, OnCompleteCallback callback) {
     const std::string ids[] = {std::string(tweenId)};
     return PlayExistingTween(std::span<const std::string>(ids), std::move(callback));
+}
+
+bool CTweenChainer::JumpExistingTween(std::string_view tweenId) {
+    const std::string ids[] = {std::string(tweenId)};
+    TweenChunk group(Idle(ids), {});
+    if (group.Count() == 0) {
+        return false;
+    }
+    group.Start();
+    group.FastForward();
+    return true;
 }
 
 void CTweenChainer::PlayExistingAll(OnCompleteCallback callback) {

@@ -36,6 +36,10 @@ public:
     // callback is never called, when there are none.
     bool PlayExistingTween(std::span<const std::string> tweenIds, OnCompleteCallback callback = {});
     bool PlayExistingTween(std::string_view tweenId, OnCompleteCallback callback = {});
+    // Plays the registered tweens with that id that are not playing and jumps them to their end at once, as
+    // a group of their own that then ends without calling back; the other groups are left as they are.
+    // False when there are none.
+    bool JumpExistingTween(std::string_view tweenId);
     // Every registered tween as one group, playing or not.
     void PlayExistingAll(OnCompleteCallback callback = {});
     // The given tweens, registered or not, as one group.
@@ -64,6 +68,9 @@ public:
     std::size_t GroupCount() const { return m_tweener.Count(); }
 
 private:
+    // The registered tweens with these ids that are not playing, each once.
+    std::vector<ITween*> Idle(std::span<const std::string> tweenIds) const;
+
     TweenPlayer m_tweener;
     std::vector<ITween*> m_tweens;
 };

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Vantry::Platform {
+class BehaviourRegistry;
+}
+
+namespace Vantry::Pretend {
+
+// Registers the effect behaviour types (sound and tween reactions, painting, stamps) for scene files.
+void RegisterEffectBehaviours(Platform::BehaviourRegistry& registry);
+
+}  // namespace Vantry::Pretend
