@@ -1,12 +1,20 @@
 #include "pretend/spatial/SpatialBehaviours.h"
 
 #include "platform/BehaviourRegistry.h"
+#include "pretend/spatial/PtdAllignable.h"
 #include "pretend/spatial/PtdCollider.h"
+#include "pretend/spatial/PtdMovable.h"
+#include "pretend/spatial/PtdObjectMover.h"
+#include "pretend/spatial/PtdStackable.h"
 
 namespace Vantry::Pretend {
 
 void RegisterSpatialBehaviours(Platform::BehaviourRegistry& registry) {
     registry.Register<PtdCollider>();
+    registry.Register<PtdObjectMover>();
+    registry.Register<PtdMovable>();
+    registry.Register<PtdAllignable>();
+    registry.Register<PtdStackable>();
 }
 
 }  // namespace Vantry::Pretend

@@ -6,7 +6,8 @@ class BehaviourRegistry;
 
 namespace Vantry::Pretend {
 
-// Registers the collider, gravity, ground and layer behaviour types for scene files.
+// Registers the spatial behaviour types (colliders, gravity, ground, layers, movers, rows, stacks, sticking
+// and attaching) for scene files.
 void RegisterSpatialBehaviours(Platform::BehaviourRegistry& registry);
 
 }  // namespace Vantry::Pretend

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+
+#include "platform/Vector2.h"
+#include "util/CPathwayable.h"
+
+namespace Vantry::Platform {
+class Node;
+}
+
+namespace Vantry::Pretend {
+
+// One node walking a path, starting from the point of the path nearest to where it stands.
+class MovableUnit {
+public:
+    MovableUnit(Platform::Node& rt, std::span<const Platform::Vector2> points, float speed, bool shouldLoop);
+
+    // A path of fewer than two points, or a frame without time, moves nothing. At the end a looping unit
+    // starts again from the first point on its next move; another one stays where it is.
+    void Move(float dt);
+
+    Platform::Node* m_rectTransform;
+    Generic::CPathwayable m_pathway;
+    bool m_shouldLoop;
+};
+
+}  // namespace Vantry::Pretend

@@ -1,0 +1,19 @@
+#include "pretend/spatial/PtdAllignable.h"
+
+namespace Vantry::Pretend {
+
+void PtdAllignable::UpdateComponent(float dt) {
+    if (!m_children.Changed(GetNode())) {
+        if (m_arranger) {
+            m_arranger->Arrange(dt);
+        }
+        return;
+    }
+    if (m_children.Children().empty()) {
+        m_arranger.reset();
+        return;
+    }
+    m_arranger = std::make_unique<CAlligner>(m_children.Children(), m_duration, m_spacing);
+}
+
+}  // namespace Vantry::Pretend

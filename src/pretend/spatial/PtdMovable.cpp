@@ -1,0 +1,39 @@
+#include "pretend/spatial/PtdMovable.h"
+
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/Node.h"
+
+namespace Vantry::Pretend {
+
+void PtdMovable::InitComponent(Core::ISceneStarter& /*sceneStarter*/, IGameController& /*gameController*/) {
+    m_points.clear();
+    for (const Platform::Node* n : m_pointReferences) {
+        if (n != nullptr) {
+            m_points.push_back(n->Rect().AnchoredPosition());
+        }
+    }
+    if (m_points.size() < 2) {
+        Platform::Log::Info("movable on " + GetNode().Name() + " has a path of " +
+                            std::to_string(m_points.size()) + " points; its children stay put");
+    }
+}
+
+void PtdMovable::UpdateComponent(float dt) {
+    if (m_childWatch.Changed(GetNode())) {
+        m_children.clear();
+        // Without a segment there is nothing to walk (and every unit would warn about it).
+        if (m_points.size() >= 2) {
+            for (Platform::Node* child : m_childWatch.Children()) {
+                m_children.emplace_back(*child, m_points, m_speed, m_shouldLoop);
+            }
+        }
+        return;
+    }
+    for (MovableUnit& u : m_children) {
+        u.Move(dt);
+    }
+}
+
+}  // namespace Vantry::Pretend
