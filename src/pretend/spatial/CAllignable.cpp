@@ -30,6 +30,10 @@ float CAllignable::Fraction() const {
     return std::isfinite(f) ? Generic::MathExtensions::Clamp(f, 0.0f, 1.0f) : 1.0f;
 }
 
+void CAllignable::Forget(std::vector<CAllignable>& units, const Platform::Node& node) {
+    std::erase_if(units, [&](const CAllignable& u) { return u.m_rectTransform == &node; });
+}
+
 void CAllignable::Arrange(float dt) {
     m_timer.UpdateTimer(dt);
     const float f = Fraction();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Vector2.h"
 #include "util/Timer.h"
 
@@ -19,6 +21,8 @@ public:
     CAllignable(Platform::Node& rt, Vector2 end, float time);
 
     void Arrange(float dt);
+    // Drops the glides of `node` (a node that is freed).
+    static void Forget(std::vector<CAllignable>& units, const Platform::Node& node);
     // Share of the glide done, in [0, 1].
     float Fraction() const;
 

@@ -18,6 +18,7 @@ public:
     CAlligner(std::span<Platform::Node* const> rTransforms, float time, float spacing);
 
     void Arrange(float dt);
+    void Forget(const Platform::Node& node) { CAllignable::Forget(m_units, node); }
     // Half the node's height: the slot height that puts its bottom edge on y = 0.
     static float GetY(const Platform::Node& rt);
 

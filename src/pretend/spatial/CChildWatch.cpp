@@ -1,6 +1,7 @@
 #include "pretend/spatial/CChildWatch.h"
 
 #include "platform/Node.h"
+#include "platform/Stage.h"
 
 namespace Vantry::Pretend {
 
@@ -18,6 +19,22 @@ bool CChildWatch::Changed(const Platform::Node& node) {
         m_children.push_back(c.get());
     }
     return true;
+}
+
+void CChildWatch::Listen(Platform::Stage& stage, std::function<void(const Platform::Node&)> onFreed) {
+    m_onFreed = std::move(onFreed);
+    m_freed.Listen(stage, [this](const Platform::Node& n) {
+        for (Platform::Node*& child : m_children) {
+            if (child == &n) {
+                // A hole never equals a live child, so the next look sees the change.
+                child = nullptr;
+                if (m_onFreed) {
+                    m_onFreed(n);
+                }
+                return;
+            }
+        }
+    });
 }
 
 }  // namespace Vantry::Pretend

@@ -22,6 +22,7 @@ public:
              std::int32_t direction, float spacing, float time);
 
     void Arrange(float dt);
+    void Forget(const Platform::Node& node) { CAllignable::Forget(m_units, node); }
 
     const std::vector<CAllignable>& Units() const { return m_units; }
 

@@ -21,6 +21,8 @@ public:
         v.Field("m_spacing", m_spacing);
     }
 
+    // Lets go of children that are freed.
+    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     // A frame in which the children changed only rebuilds the row; nothing moves in it.
     void UpdateComponent(float dt) override;
 

@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Stage.h"
 
 namespace Vantry::Pretend {
 
@@ -13,6 +14,11 @@ void PtdMovable::InitComponent(Core::ISceneStarter& /*sceneStarter*/, IGameContr
         if (n != nullptr) {
             m_points.push_back(n->Rect().AnchoredPosition());
         }
+    }
+    if (Platform::Stage* stage = GetNode().GetStage()) {
+        m_childWatch.Listen(*stage, [this](const Platform::Node& n) {
+            std::erase_if(m_children, [&](const MovableUnit& u) { return u.m_rectTransform == &n; });
+        });
     }
     if (m_points.size() < 2) {
         Platform::Log::Info("movable on " + GetNode().Name() + " has a path of " +

@@ -23,7 +23,7 @@ public:
         v.Field("m_shouldLoop", m_shouldLoop);
     }
 
-    // Takes the path from the reference nodes as they stand now.
+    // Takes the path from the reference nodes as they stand now, and lets go of children that are freed.
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     // A frame in which the children changed only rebuilds the units; nothing moves in it.
     void UpdateComponent(float dt) override;

@@ -2,10 +2,23 @@
 
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Stage.h"
 
 namespace Vantry::Pretend {
 
 void PtdObjectMover::StartSceneController(Core::ISceneStarter& /*sceneStarter*/) {
+    if (Platform::Stage* stage = GetNode().GetStage()) {
+        m_freed.Listen(*stage, [this](const Platform::Node& n) {
+            if (m_mainArea == &n) {
+                m_mainArea = nullptr;
+            }
+            for (ObjectToMove& o : m_objects) {
+                if (o.m_rect == &n) {
+                    o.m_rect = nullptr;
+                }
+            }
+        });
+    }
     StartRoutine(InitObjectsPos());
 }
 

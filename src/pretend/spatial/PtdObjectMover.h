@@ -6,6 +6,7 @@
 #include "core/ISceneController.h"
 #include "platform/Behaviour.h"
 #include "platform/Fields.h"
+#include "platform/FreeListener.h"
 #include "platform/Routine.h"
 
 namespace Vantry::Pretend {
@@ -49,6 +50,10 @@ public:
 
     Platform::Node* m_mainArea = nullptr;
     std::vector<ObjectToMove> m_objects;
+
+private:
+    // Nodes freed before the placement are not placed.
+    Platform::FreeListener m_freed;
 };
 
 }  // namespace Vantry::Pretend

@@ -1,6 +1,19 @@
 #include "pretend/spatial/PtdStackable.h"
 
+#include "platform/Node.h"
+#include "platform/Stage.h"
+
 namespace Vantry::Pretend {
+
+void PtdStackable::InitComponent(Core::ISceneStarter& /*sceneStarter*/, IGameController& /*gameController*/) {
+    if (Platform::Stage* stage = GetNode().GetStage()) {
+        m_children.Listen(*stage, [this](const Platform::Node& n) {
+            if (m_stacker) {
+                m_stacker->Forget(n);
+            }
+        });
+    }
+}
 
 void PtdStackable::UpdateComponent(float dt) {
     if (!m_children.Changed(GetNode())) {

@@ -27,6 +27,8 @@ public:
         v.Field("m_duration", m_duration);
     }
 
+    // Lets go of children that are freed.
+    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     // A frame in which the children changed only rebuilds the stack; nothing moves in it.
     void UpdateComponent(float dt) override;
 

@@ -161,6 +161,21 @@ TEST(PtdMovableTest, AChildSwappedForAnotherInOneFrameIsLetGo) {
     EXPECT_EQ(m.comp->Units()[0].m_rectTransform, b);
 }
 
+TEST(PtdMovableTest, AFreedChildIsDropped) {
+    MovableWorld m({{0, 0}, {100, 0}});
+    ASSERT_NE(m.comp, nullptr);
+    Node* a = AddBox(*m.track, "A", {0, 0});
+    Node* b = AddBox(*m.track, "B", {0, 0});
+    m.world.Step(2, 0.25f);
+    ASSERT_EQ(m.comp->Units().size(), 2u);
+    m.world.GetStage().Free(a);
+    m.world.Step(1, 0.25f);
+    ASSERT_EQ(m.comp->Units().size(), 1u) << "dropped when the node goes, before any later look";
+    EXPECT_EQ(m.comp->Units()[0].m_rectTransform, b);
+    m.world.Step(2, 0.25f);
+    EXPECT_EQ(Pos(b), Vector2(75, 0)) << "one frame to rebuild, then on from where it stands";
+}
+
 TEST(PtdMovableTest, APathOfFewerThanTwoPointsKeepsItsChildrenStill) {
     for (const std::vector<Vector2>& points : {std::vector<Vector2>{}, std::vector<Vector2>{{50, 50}}}) {
         MovableWorld m(points, true);
@@ -214,4 +229,24 @@ TEST(PtdObjectMoverTest, PutsEachNodeFlushAgainstItsEdgeOneFrameAfterTheStart) {
     EXPECT_EQ(at("Odd"), Vector2(1, 2)) << "an edge that does not exist changes nothing";
     world.Step(3);
     EXPECT_EQ(at("Left"), Vector2(-450, 2));
+}
+
+TEST(PtdObjectMoverTest, LetsGoOfANodeThatIsFreed) {
+    HeadlessWorld world;
+    Scour::Testing::RegisterRuntimeTestBehaviours(world.Rt().Registry());
+    Pretend::RegisterSpatialBehaviours(world.Rt().Registry());
+    std::string error;
+    ASSERT_TRUE(world.LoadSceneText(MoverScene(R"({"m_anchoredPosition": 0, "m_rect": "Scene/Area/Right"},
+        {"m_anchoredPosition": 3, "m_rect": "Scene/Area/Left"})"),
+                                    &error))
+        << error;
+    auto* mover = world.GetStage().Find("Scene/Mover")->GetBehaviour<Pretend::PtdObjectMover>();
+    world.GetStage().Free(world.GetStage().Find("Scene/Area/Right"));
+    world.Step(2);
+    ASSERT_EQ(world.GetStage().Find("Scene/Area/Right"), nullptr);
+    EXPECT_EQ(mover->m_objects[0].m_rect, nullptr);
+    Node* left = world.GetStage().Find("Scene/Area/Left");
+    left->Rect().SetAnchoredPosition({0, 0});
+    mover->PlaceObjects();
+    EXPECT_EQ(Pos(left), Vector2(-450, 0));
 }

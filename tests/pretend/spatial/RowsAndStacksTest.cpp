@@ -223,3 +223,37 @@ TEST(RowsAndStacksSceneTest, ContainersFromASceneFileArrangeTheirChildren) {
     EXPECT_EQ(Pos(stage.Find("Scene/Main/Towels/T1")), Vector2(10, 100));
     EXPECT_EQ(Pos(stage.Find("Scene/Main/Towels/T2")), Vector2(10, 85));
 }
+
+TEST(RowsAndStacksSceneTest, AFreedChildIsLetGoAndTheOthersCloseTheGap) {
+    Scour::Testing::HeadlessWorld world;
+    Scour::Testing::RegisterRuntimeTestBehaviours(world.Rt().Registry());
+    Pretend::RegisterSpatialBehaviours(world.Rt().Registry());
+    std::string error;
+    ASSERT_TRUE(world.LoadSceneText(Scour::Testing::RuntimeScene(R"(
+      {"name": "Shelf", "behaviours": [{"type": "PtdObject"}, {"type": "PtdAllignable", "m_duration": 0, "m_spacing": 0}],
+       "children": [{"name": "A", "rect": {"pos": [-50, 0], "size": [40, 10]}}, {"name": "B", "rect": {"pos": [50, 0], "size": [40, 10]}}]},
+      {"name": "Towels", "behaviours": [{"type": "PtdObject"}, {"type": "PtdStackable", "m_axis": 1, "m_direction": 1}],
+       "children": [{"name": "T1", "rect": {"size": [80, 20]}}, {"name": "T2", "rect": {"size": [80, 20]}}]})"),
+                                    &error))
+        << error;
+    world.Step(2);
+    Platform::Stage& stage = world.GetStage();
+    Node* shelf = stage.Find("Scene/Main/Shelf");
+    Node* towels = stage.Find("Scene/Main/Towels");
+    const auto* row = shelf->GetBehaviour<PtdAllignable>();
+    const auto* stack = towels->GetBehaviour<PtdStackable>();
+    ASSERT_EQ(Pos(stage.Find("Scene/Main/Shelf/B")), Vector2(20, 5));
+    stage.Free(stage.Find("Scene/Main/Shelf/A"));
+    stage.Free(stage.Find("Scene/Main/Towels/T1"));
+    world.Step(1);
+    EXPECT_EQ(row->Arranger()->Units().size(), 1u) << "the freed child's glide is dropped with it";
+    EXPECT_EQ(stack->Stacker()->Units().size(), 1u);
+    // A newcomer in the freed one's place is a change, whatever memory it took.
+    auto c = std::make_unique<Node>("C");
+    c->Rect().SetSizeDelta({40, 10});
+    shelf->AddChild(std::move(c), 0);
+    world.Step(2);
+    EXPECT_EQ(Pos(stage.Find("Scene/Main/Shelf/B")), Vector2(20, 5));
+    EXPECT_EQ(Pos(stage.Find("Scene/Main/Shelf/C")), Vector2(-20, 5));
+    EXPECT_EQ(Pos(stage.Find("Scene/Main/Towels/T2")), Vector2(0, 0));
+}
