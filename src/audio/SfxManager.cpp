@@ -108,6 +108,15 @@ void SfxManager::StopAllAudio() {
     }
 }
 
+bool SfxManager::HoldsSound(const std::string& audioClipName) const {
+    for (const CSound* s : m_sources) {
+        if (s != nullptr && s->GetNode().IsActiveSelf() && s->GetAudioName() == audioClipName) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool SfxManager::IsSoundPlaying(const std::string& audioClipName) const {
     for (const CSound* s : m_sources) {
         if (s != nullptr && s->IsPlaying() && s->GetAudioName() == audioClipName) {

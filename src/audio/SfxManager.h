@@ -41,6 +41,8 @@ public:
     void StopAudioByName(const std::string& audioClipName, bool isFade, float delay);
     void StopAllAudio();
     bool IsSoundPlaying(const std::string& audioClipName) const;
+    // A player has the clip: playing, or waiting for its delay or its first frame.
+    bool HoldsSound(const std::string& audioClipName) const;
 
     // Scene data: the pool and the clip folder.
     std::vector<CSound*> m_sources;

@@ -6,7 +6,14 @@
 #include "game/PtdRotationMimic.h"
 #include "game/PtdTweensController.h"
 #include "game/RoomBehaviours.h"
+#include "game/ScourClearTemporaryData.h"
+#include "game/ScourMenu.h"
+#include "game/ScourMenuButton.h"
+#include "game/ScourPersister.h"
+#include "game/ScourRecordCleanedScene.h"
+#include "game/ScourSystem.h"
 #include "game/ScourTitleBounce.h"
+#include "game/ScourTrackCleanedScene.h"
 #include "platform/BehaviourRegistry.h"
 #include "pretend/PretendBehaviours.h"
 #include "pretend/RuntimeBehaviours.h"
@@ -22,6 +29,13 @@ void RegisterGameBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
     registry.Register<ScourTitleBounce>();
     registry.Register<PtdTweensController>();
     registry.Register<PtdRotationMimic>();
+    registry.Register<ScourSystem>();
+    registry.Register<ScourMenu>();
+    registry.Register<ScourMenuButton>();
+    registry.Register<ScourPersister>();
+    registry.Register<ScourRecordCleanedScene>();
+    registry.Register<ScourTrackCleanedScene>();
+    registry.Register<ScourClearTemporaryData>();
     RegisterRoomBehaviours(registry);
 }
 

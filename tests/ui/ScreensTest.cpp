@@ -57,7 +57,8 @@ std::string Navigator(const std::string& name, Vector2 pos, const std::string& t
 
 std::string ScreensScene(bool stackable, const std::string& components, const std::string& children,
                          int transitionType = 0) {
-    return R"({"nodes": [{"name": "Engine", "prefab": "Engine"}, {"name": "Canvas",
+    return R"({"nodes": [{"name": "Engine", "behaviours": [{"type": "VantryEngine", "m_systemTemplates": ["@AudioSystem"]}]},
+      {"name": "Canvas",
       "rect": {"pos": [640, 400], "size": [1280, 800]},
       "behaviours": [{"type": "SceneStarter", "m_sceneControllerObjs": ["Canvas"]},
         {"type": "CScreenManager", "m_isStackable": )" +

@@ -5,11 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "core/CoreBehaviours.h"
 #include "core/GamePersisters.h"
-#include "core/PersisterBehaviours.h"
 #include "core/VantryEngine.h"
-#include "pretend/PretendBehaviours.h"
+#include "game/GameBehaviours.h"
+#include "game/ScourPersister.h"
 #include "pretend/PtdPersister.h"
 #include "testkit/HeadlessWorld.h"
 
@@ -20,19 +19,27 @@ const char* const kEngineScene = R"({"nodes": [
   {"name": "Engine", "behaviours": [{"type": "VantryEngine", "m_systemTemplates": ["@PersistersSystem"]}]}
 ]})";
 
-// The system template as shipped: an engine made from a scene file sets up the persisters, and the
-// pretend-play save file exists before the first frame.
-TEST(PersistersSystemTest, EngineSceneCreatesThePretendSaveFile) {
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The system template as shipped: an engine made from a scene file sets up the persisters, and the save
+// files exist before the first frame.
+TEST(PersistersSystemTest, EngineSceneCreatesTheSaveFiles) {
     Scour::Testing::HeadlessWorld world;
-    Core::RegisterCoreBehaviours(world.Rt().Registry());
-    Core::RegisterPersisterBehaviours(world.Rt().Registry());
-    RegisterPretendBehaviours(world.Rt().Registry());
+    Ostrel::Cleaning::RegisterAllBehaviours(world.Rt().Registry());
     const auto file = world.DataFolder() / PtdPersister::kFileName;
+    const auto cleaning = world.DataFolder() / Ostrel::Cleaning::ScourPersister::filename;
     ASSERT_FALSE(std::filesystem::exists(file));
+    ASSERT_FALSE(std::filesystem::exists(cleaning));
 
     std::string error;
     ASSERT_TRUE(world.LoadSceneText(kEngineScene, &error)) << error;
     ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(ReadAll(cleaning), R"({"m_lastCleanedScene":""})");
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
