@@ -33,7 +33,7 @@ public:
     void SetIsSoundOn(bool on);
     bool IsBGMOn() const;
     void SetIsBGMOn(bool on);
-    const std::string& GetCurrentBGM() const { return m_currentBGM; }
+    std::string GetCurrentBGM() const override { return m_currentBGM; }
 
 private:
     void Stop(const char* track);
