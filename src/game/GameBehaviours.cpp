@@ -19,6 +19,7 @@
 #include "pretend/RuntimeBehaviours.h"
 #include "pretend/effects/EffectBehaviours.h"
 #include "pretend/input/InputBehaviours.h"
+#include "pretend/logic/LogicBehaviours.h"
 #include "pretend/spatial/SpatialBehaviours.h"
 #include "tween/TweenBehaviours.h"
 #include "ui/UiBehaviours.h"
@@ -50,6 +51,7 @@ void RegisterAllBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
     Vantry::Pretend::RegisterSpatialBehaviours(registry);
     Vantry::UI::RegisterUiBehaviours(registry);
     Vantry::Pretend::RegisterEffectBehaviours(registry);
+    Vantry::Pretend::RegisterLogicBehaviours(registry);
     RegisterGameBehaviours(registry);
 }
 

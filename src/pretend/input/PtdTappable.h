@@ -10,6 +10,7 @@
 #include "pretend/PtdComponentActive.h"
 #include "pretend/ResizeableImage.h"
 #include "pretend/events/InputEvents.h"
+#include "pretend/logic/IPuzzleSolveCondition.h"
 #include "util/Timer.h"
 
 namespace Vantry::Audio {
@@ -20,7 +21,7 @@ namespace Vantry::Pretend {
 
 // Steps through a cycle of tap events: each accepted tap sends the next one with its sounds, and the place
 // in the cycle is saved with the object under "tap_idx" + component id.
-class PtdTappable : public PtdComponentActive, public IUpdateableComponent {
+class PtdTappable : public PtdComponentActive, public IUpdateableComponent, public IPuzzleSolveCondition {
 public:
     VANTRY_BEHAVIOUR(PtdTappable)
 
@@ -42,7 +43,7 @@ public:
     void OnTap(Platform::Vector2 pos);
     bool IsTappable() const;
     // True while a puzzle-condition tappable stands at its solved index.
-    bool HasSolved() const { return m_isPuzzleable && m_idx == m_puzzleableIdx; }
+    bool HasSolved() const override { return m_isPuzzleable && m_idx == m_puzzleableIdx; }
     // The index of the event sent last.
     std::int32_t Index() const { return m_idx; }
 

@@ -1,0 +1,24 @@
+#include "pretend/logic/LogicBehaviours.h"
+
+#include "platform/BehaviourRegistry.h"
+#include "pretend/logic/PtdActivator.h"
+#include "pretend/logic/PtdArrayable.h"
+#include "pretend/logic/PtdCounter.h"
+#include "pretend/logic/PtdPuzzleable.h"
+#include "pretend/logic/PtdRandomNumber.h"
+#include "pretend/logic/PtdTextable.h"
+#include "pretend/logic/PtdToggleActive.h"
+
+namespace Vantry::Pretend {
+
+void RegisterLogicBehaviours(Platform::BehaviourRegistry& registry) {
+    registry.Register<PtdArrayable>();
+    registry.Register<PtdCounter>();
+    registry.Register<PtdRandomNumber>();
+    registry.Register<PtdPuzzleable>();
+    registry.Register<PtdActivator>();
+    registry.Register<PtdToggleActive>();
+    registry.Register<PtdTextable>();
+}
+
+}  // namespace Vantry::Pretend
