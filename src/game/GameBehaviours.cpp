@@ -3,9 +3,14 @@
 #include "audio/AudioBehaviours.h"
 #include "core/CoreBehaviours.h"
 #include "core/PersisterBehaviours.h"
+#include "game/LobbyController.h"
+#include "game/PianoGameController.h"
+#include "game/PianoGameScreenController.h"
+#include "game/PianoKey.h"
 #include "game/PtdRotationMimic.h"
 #include "game/PtdTweensController.h"
 #include "game/RoomBehaviours.h"
+#include "game/ScourAutoScrollList.h"
 #include "game/ScourClearTemporaryData.h"
 #include "game/ScourMenu.h"
 #include "game/ScourMenuButton.h"
@@ -37,6 +42,11 @@ void RegisterGameBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
     registry.Register<ScourRecordCleanedScene>();
     registry.Register<ScourTrackCleanedScene>();
     registry.Register<ScourClearTemporaryData>();
+    registry.Register<LobbyController>();
+    registry.Register<ScourAutoScrollList>();
+    registry.Register<PianoGameController>();
+    registry.Register<PianoKey>();
+    registry.Register<PianoGameScreenController>();
     RegisterRoomBehaviours(registry);
 }
 
