@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Vantry::Platform {
+class Node;
+}
+
 namespace Vantry::Pretend {
 
 class IComponent;
@@ -18,6 +22,8 @@ public:
     virtual void UpdateController(float dt) = 0;
     virtual void OnStartGame() = 0;
     virtual void OnExitGame() = 0;
+    // The node is about to be freed (its subtree follows it, node by node): let go of everything of it.
+    virtual void OnNodeFreed(const Platform::Node& /*node*/) {}
 };
 
 }  // namespace Vantry::Pretend

@@ -108,6 +108,9 @@ void PtdGameController::OnNodeFreed(const Platform::Node& node) {
     for (PtdObject* obj : m_objectOrder) {
         obj->ForgetNode(node);
     }
+    for (auto& controller : m_controllers) {
+        controller->OnNodeFreed(node);
+    }
 }
 
 void PtdGameController::StartSceneController(Core::ISceneStarter& sceneStarter) {

@@ -5,6 +5,10 @@
 #include "pretend/IComponent.h"
 #include "pretend/spatial/ColliderRecords.h"
 
+namespace Vantry::Platform {
+class Node;
+}
+
 namespace Vantry::Pretend {
 
 class OnCollideData;
@@ -17,6 +21,8 @@ public:
     virtual bool IsColliderActive() const = 0;
     // True when a trigger accepted the contact (its event is then sent).
     virtual bool ShouldCollide(const OnCollideData& collideData) = 0;
+    // Lets go of an area whose node is being freed.
+    virtual void ForgetArea(const Platform::Node& node) = 0;
 };
 
 }  // namespace Vantry::Pretend

@@ -66,4 +66,12 @@ std::optional<ParentAreaData> PtdCollider::ProvideData(const SaveObjectData& dat
     return std::nullopt;
 }
 
+void PtdCollider::ForgetArea(const Platform::Node& node) {
+    for (ColliderData& area : m_colliders) {
+        if (area.m_area == &node) {
+            area.m_area = nullptr;
+        }
+    }
+}
+
 }  // namespace Vantry::Pretend

@@ -36,6 +36,7 @@ public:
     // The area a saved object stuck to this collider's object sits in; none when the record names another
     // parent or an area this collider does not have.
     std::optional<ParentAreaData> ProvideData(const SaveObjectData& data) override;
+    void ForgetArea(const Platform::Node& node) override;
 
     std::vector<ColliderData> m_colliders;
     bool m_hasRuntimeCollider = false;

@@ -108,23 +108,26 @@ void PtdCollisionController::UpdateController(float /*dt*/) {
     DropClosedTasks();
 }
 
-void PtdCollisionController::ForgetObject(const PtdObject& obj) {
-    std::vector<const ICollider*> gone;
-    std::erase_if(m_colliders, [&](ICollider* c) {
-        if (c->Owner() == &obj) {
-            gone.push_back(c);
-            return true;
+void PtdCollisionController::OnNodeFreed(const Platform::Node& node) {
+    for (size_t i = 0; i < node.BehaviourCount(); ++i) {
+        Platform::Behaviour* b = node.BehaviourAt(i);
+        if (auto* collider = dynamic_cast<ICollider*>(b)) {
+            std::erase(m_colliders, collider);
+            for (auto& task : m_collisionTasks) {
+                task->Forget(collider);
+            }
         }
-        return false;
-    });
-    for (auto& task : m_collisionTasks) {
-        if (task->Owner() == &obj) {
-            task->Close();
-            task->SetOwner(nullptr);
+        if (auto* obj = dynamic_cast<PtdObject*>(b)) {
+            for (auto& task : m_collisionTasks) {
+                if (task->Owner() == obj) {
+                    task->Close();
+                    task->SetOwner(nullptr);
+                }
+            }
         }
-        for (const ICollider* c : gone) {
-            task->Forget(c);
-        }
+    }
+    for (ICollider* collider : m_colliders) {
+        collider->ForgetArea(node);
     }
     DropClosedTasks();
 }

@@ -6,6 +6,10 @@
 #include "pretend/IComponentController.h"
 #include "pretend/spatial/CollisionTask.h"
 
+namespace Vantry::Platform {
+class Node;
+}
+
 namespace Vantry::Pretend {
 
 class ICollider;
@@ -30,9 +34,8 @@ public:
     void UpdateController(float dt) override;
     void OnStartGame() override;
     void OnExitGame() override;
-
-    // Forgets everything of an object that is going away.
-    void ForgetObject(const PtdObject& obj);
+    // Drops every collider, task and area of the node.
+    void OnNodeFreed(const Platform::Node& node) override;
 
     IGameController* GameController() const { return m_gameController; }
     // Every collider of the scene, in registration order.

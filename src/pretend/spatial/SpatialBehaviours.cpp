@@ -3,6 +3,9 @@
 #include "platform/BehaviourRegistry.h"
 #include "pretend/spatial/PtdAllignable.h"
 #include "pretend/spatial/PtdCollider.h"
+#include "pretend/spatial/PtdGravityable.h"
+#include "pretend/spatial/PtdGroundable.h"
+#include "pretend/spatial/PtdLayerable.h"
 #include "pretend/spatial/PtdMovable.h"
 #include "pretend/spatial/PtdObjectMover.h"
 #include "pretend/spatial/PtdStackable.h"
@@ -15,6 +18,9 @@ void RegisterSpatialBehaviours(Platform::BehaviourRegistry& registry) {
     registry.Register<PtdMovable>();
     registry.Register<PtdAllignable>();
     registry.Register<PtdStackable>();
+    registry.Register<PtdGravityable>();
+    registry.Register<PtdGroundable>();
+    registry.Register<PtdLayerable>();
 }
 
 }  // namespace Vantry::Pretend

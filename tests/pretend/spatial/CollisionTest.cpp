@@ -38,29 +38,9 @@ const char* const kDrag = R"(, {"type": "PtdDraggable"})";
 const std::vector<std::string> kToyInBasket = {"toy hit ev_in Internal toy>basket",
                                                "toy hit ev_in Global toy>basket"};
 
-class CollisionTest : public ::testing::Test {
+class CollisionTest : public Scour::Testing::SpatialSceneTest {
 protected:
-    void SetUp() override {
-        ComponentProbe::s_journal = &journal;
-        CollisionEar::s_journal = &journal;
-        Scour::Testing::RegisterSpatialTestBehaviours(world.Rt().Registry());
-    }
-    void TearDown() override {
-        ComponentProbe::s_journal = nullptr;
-        CollisionEar::s_journal = nullptr;
-    }
-
-    void Load(const std::string& objects) {
-        std::string error;
-        ASSERT_TRUE(world.LoadSceneText(Scour::Testing::DragScene(objects), &error)) << error;
-        world.Step(1, kDt);
-        gc = Scour::Testing::DragGameController(world);
-        ASSERT_NE(gc, nullptr);
-        collisions = dynamic_cast<PtdCollisionController*>(gc->Controllers().at(0).get());
-        ASSERT_NE(collisions, nullptr);
-        journal.lines.clear();
-    }
-    PtdObject* Obj(const char* id) const { return gc->GetObjectById(id); }
+    void Load(const std::string& objects) { LoadScene(Scour::Testing::DragScene(objects), kDt); }
     std::vector<std::string> Hits() const { return journal.With(" hit "); }
     // Picks the object up with a finger and lets it go with its centre at `to`.
     void DragTo(const char* id, Vector2 to) {
@@ -77,11 +57,6 @@ protected:
     }
     // A release as a drag makes it, without the finger.
     void Release(const char* id) { gc->ProcessComponentInteraction(*Obj(id)); }
-
-    ProbeJournal journal;
-    HeadlessWorld world;
-    PtdGameController* gc = nullptr;
-    PtdCollisionController* collisions = nullptr;
 };
 
 }  // namespace

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 #include "platform/BehaviourRegistry.h"
 #include "pretend/IComponent.h"
 #include "pretend/PtdComponentActive.h"
+#include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
 #include "pretend/events/SpatialEvents.h"
 #include "pretend/input/DragTestScene.h"
 #include "pretend/spatial/ICollider.h"
+#include "pretend/spatial/PtdCollisionController.h"
+#include "pretend/spatial/PtdGroundController.h"
+#include "pretend/spatial/PtdLayerController.h"
 #include "pretend/spatial/SpatialBehaviours.h"
 
 namespace Scour::Testing {
@@ -51,6 +57,14 @@ inline void RegisterSpatialTestBehaviours(Vantry::Platform::BehaviourRegistry& r
     registry.Register<CollisionEar>();
 }
 
+// A drag scene (see DragScene) whose game controller hands the layer controller the node at `layerGroup`.
+inline std::string SpatialScene(const std::string& mainChildren, const std::string& layerGroup) {
+    std::string scene = DragScene(mainChildren);
+    const std::string root = R"("m_objectRoot": "Scene/Main")";
+    scene.insert(scene.find(root) + root.size(), R"(, "m_layerGroup": ")" + layerGroup + R"(")");
+    return scene;
+}
+
 // The first collider of an object.
 inline Vantry::Pretend::ICollider* ColliderOf(Vantry::Pretend::PtdObject* obj) {
     if (obj == nullptr) {
@@ -77,5 +91,51 @@ inline std::string ColliderObject(const std::string& name, float x, float y, flo
            area + R"(", "m_area": "Scene/Main/)" + name + R"("}], "m_collisionTriggers": )" + triggers + "}" +
            more + "]}";
 }
+
+// A headless world with the spatial behaviours, the game controller of the loaded scene and its collision,
+// ground and layer controllers.
+class SpatialSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ComponentProbe::s_journal = &journal;
+        CollisionEar::s_journal = &journal;
+        RegisterSpatialTestBehaviours(world.Rt().Registry());
+    }
+    void TearDown() override {
+        ComponentProbe::s_journal = nullptr;
+        CollisionEar::s_journal = nullptr;
+    }
+
+    // Loads the scene text, steps one frame of `dt` and empties the journal.
+    void LoadScene(const std::string& scene, float dt) {
+        std::string error;
+        ASSERT_TRUE(world.LoadSceneText(scene, &error)) << error;
+        world.Step(1, dt);
+        gc = DragGameController(world);
+        ASSERT_NE(gc, nullptr);
+        collisions = Controller<Vantry::Pretend::PtdCollisionController>();
+        ground = Controller<Vantry::Pretend::PtdGroundController>();
+        layers = Controller<Vantry::Pretend::PtdLayerController>();
+        ASSERT_TRUE(collisions != nullptr && ground != nullptr && layers != nullptr);
+        journal.lines.clear();
+    }
+    template <class T>
+    T* Controller() const {
+        for (const auto& c : gc->Controllers()) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    Vantry::Pretend::PtdObject* Obj(const std::string& id) const { return gc->GetObjectById(id); }
+
+    ProbeJournal journal;
+    HeadlessWorld world;
+    Vantry::Pretend::PtdGameController* gc = nullptr;
+    Vantry::Pretend::PtdCollisionController* collisions = nullptr;
+    Vantry::Pretend::PtdGroundController* ground = nullptr;
+    Vantry::Pretend::PtdLayerController* layers = nullptr;
+};
 
 }  // namespace Scour::Testing
