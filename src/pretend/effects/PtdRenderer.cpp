@@ -1,7 +1,9 @@
 #include "pretend/effects/PtdRenderer.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Stage.h"
 #include "pretend/PtdObject.h"
@@ -24,6 +26,11 @@ void PtdRenderer::InitComponent(Core::ISceneStarter& sceneStarter, IGameControll
     if (m_reference != nullptr) {
         m_reference->SetActive(false);
         m_renderers.push_back(m_reference);
+    }
+    if (m_reference == nullptr || m_parentArea == nullptr) {
+        Platform::Log::Info("ptd renderer on " + GetNode().Name() + " has no " +
+                            (m_reference == nullptr ? "stamp" : "area for its stamps") +
+                            ": taps stamp nothing");
     }
 }
 

@@ -293,3 +293,16 @@ TEST(StampTest, PastTheCapTheOldestStampMoves) {
     EXPECT_EQ(stamps->Showings().front()->Rect().WorldPosition(), w.Screen(at(5)));
     EXPECT_EQ(stamps->Showings().back()->Rect().WorldPosition(), w.Screen(at(taps - 1)));
 }
+
+TEST(StampTest, WithoutAStampTapsStampNothingAndSaySo) {
+    EffectWorld w(1.0f);
+    w.Load(R"({"name": "Floor", "rect": {"size": [400, 400]}, "image": {},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdRenderer", "m_parentArea": "Scene/Main/Floor",
+     "m_hasRenderedEv": true, "m_onRenderedEv": {"m_eventId": "ev_stamped"}}]},)");
+    w.world.Tap(w.Screen({0, 0}));
+    EXPECT_TRUE(w.Comp<PtdRenderer>("Floor")->Showings().empty());
+    EXPECT_EQ(w.Find("Floor")->ChildCount(), 0u);
+    EXPECT_TRUE(w.journal.With("ev_stamped").empty());
+    EXPECT_TRUE(w.world.Rt().GetLog().Contains("ptd renderer on Floor has no stamp: taps stamp nothing",
+                                               Platform::LogLevel::Info));
+}
