@@ -42,19 +42,7 @@ class CollisionTest : public Scour::Testing::SpatialSceneTest {
 protected:
     void Load(const std::string& objects) { LoadScene(Scour::Testing::DragScene(objects), kDt); }
     std::vector<std::string> Hits() const { return journal.With(" hit "); }
-    // Picks the object up with a finger and lets it go with its centre at `to`.
-    void DragTo(const char* id, Vector2 to) {
-        const Vector2 from = OnScreen(Obj(id)->RootTransform().AnchoredPosition());
-        world.Backend().Down(from);
-        world.Step(1, kDt);
-        world.Backend().Move(from + Vector2(10, 0));
-        world.Step(1, kDt);
-        world.Backend().Move(OnScreen(to) + Vector2(10, 0));
-        world.Step(1, kDt);
-        ASSERT_EQ(Obj(id)->RootTransform().AnchoredPosition(), to);
-        world.Backend().Up(OnScreen(to) + Vector2(10, 0));
-        world.Step(1, kDt);
-    }
+    void DragTo(const char* id, Vector2 to) { SpatialSceneTest::DragTo(id, to, kDt); }
     // A release as a drag makes it, without the finger.
     void Release(const char* id) { gc->ProcessComponentInteraction(*Obj(id)); }
 };

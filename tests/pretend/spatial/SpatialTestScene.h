@@ -129,6 +129,25 @@ protected:
         return nullptr;
     }
     Vantry::Pretend::PtdObject* Obj(const std::string& id) const { return gc->GetObjectById(id); }
+    // Where the object's centre is against the screen's centre.
+    Vantry::Platform::Vector2 ScreenPos(const std::string& id) const {
+        return Obj(id)->RootTransform().WorldPosition() - OnScreen({0, 0});
+    }
+    // Picks the object up with a finger and lets it go with its centre at `to` against the screen's centre,
+    // a frame of `dt` for each touch.
+    void DragTo(const std::string& id, Vantry::Platform::Vector2 to, float dt) {
+        const Vantry::Platform::Vector2 from = OnScreen(ScreenPos(id));
+        const Vantry::Platform::Vector2 lag(10, 0);  // the drag starts once the finger has moved
+        world.Backend().Down(from);
+        world.Step(1, dt);
+        world.Backend().Move(from + lag);
+        world.Step(1, dt);
+        world.Backend().Move(OnScreen(to) + lag);
+        world.Step(1, dt);
+        ASSERT_EQ(ScreenPos(id), to);
+        world.Backend().Up(OnScreen(to) + lag);
+        world.Step(1, dt);
+    }
 
     ProbeJournal journal;
     HeadlessWorld world;
