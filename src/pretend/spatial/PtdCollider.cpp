@@ -1,7 +1,5 @@
 #include "pretend/spatial/PtdCollider.h"
 
-#include "platform/Log.h"
-#include "platform/Node.h"
 #include "pretend/PtdObject.h"
 #include "pretend/SaveKeys.h"
 #include "pretend/SaveObjectData.h"
