@@ -8,28 +8,16 @@
 #include "core/GamePersisters.h"
 #include "core/VantryEngine.h"
 #include "game/GameBehaviours.h"
+#include "game/GameSceneTest.h"
 #include "platform/Node.h"
-#include "pretend/ComponentProbe.h"
 #include "pretend/PtdPersister.h"
-#include "testkit/HeadlessWorld.h"
 
 using namespace Vantry;
-using Scour::Testing::ComponentProbe;
-using Scour::Testing::HeadlessWorld;
-using Scour::Testing::ProbeJournal;
 
 namespace {
 
 std::string Scene(const std::string& objects) {
-    return R"({"nodes": [{"name": "Engine", "prefab": "Engine"},
-  {"name": "Scene", "rect": {"pos": [640, 400], "size": [1280, 800]},
-   "behaviours": [{"type": "SceneStarter", "m_sceneControllerObjs": ["Scene/Game"]}],
-   "children": [
-     {"name": "Game", "behaviours": [{"type": "PtdGameController", "m_screenId": "room",
-       "m_mainScreen": "Scene/Main", "m_objectRoot": "Scene/Main"}]},
-     {"name": "Main", "rect": {"size": [1280, 800]}, "children": [
-       {"name": "Ear", "behaviours": [{"type": "PtdObject"}, {"type": "ComponentProbe", "m_tag": "ear"}]}, )" +
-           objects + "]}]}]}";
+    return Scour::Testing::GameScene(objects);
 }
 
 // A bathroom that records itself on "ev_clean" from the ear.
@@ -47,33 +35,15 @@ std::string Room(bool active) {
 const std::string kLobby = Scene(R"({"name": "Lobby", "behaviours": [{"type": "PtdObject"},
   {"type": "ScourTrackCleanedScene"}]})");
 
-class CleanedRoomTest : public ::testing::Test {
+class CleanedRoomTest : public Scour::Testing::GameSceneTest {
 protected:
-    void SetUp() override {
-        Ostrel::Cleaning::RegisterAllBehaviours(world.Rt().Registry());
-        Scour::Testing::RegisterProbes(world.Rt().Registry());
-        ComponentProbe::s_journal = &journal;
-    }
-    void TearDown() override { ComponentProbe::s_journal = nullptr; }
-    void Load(const std::string& text) {
-        std::string error;
-        ASSERT_TRUE(world.LoadSceneText(text, &error, 3)) << error;
-    }
-    void Send(const std::string& id) {
-        world.GetStage()
-            .Find("Scene/Main/Ear")
-            ->GetBehaviour<ComponentProbe>()
-            ->BroadcastEvent(Pretend::BaseSenderEv("ear", id));
-    }
+    void Load(const std::string& text) { LoadScene(text, 3, true); }
     std::string Cleaning() const {
         std::ifstream in(world.DataFolder() / "cleaning.txt", std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
-
-    HeadlessWorld world;
-    ProbeJournal journal;
 };
 
 }  // namespace

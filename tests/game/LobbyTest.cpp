@@ -4,30 +4,17 @@
 #include <vector>
 
 #include "game/GameBehaviours.h"
+#include "game/GameSceneTest.h"
 #include "game/ScourAutoScrollList.h"
 #include "platform/Node.h"
-#include "pretend/ComponentProbe.h"
-#include "testkit/HeadlessWorld.h"
 
 using namespace Vantry;
 using Platform::Node;
-using Scour::Testing::ComponentProbe;
-using Scour::Testing::HeadlessWorld;
-using Scour::Testing::ProbeJournal;
 
 namespace {
 
 std::string Scene(const std::string& objects, const std::string& earAnswers = "[]") {
-    return R"({"nodes": [{"name": "Engine", "prefab": "Engine"},
-  {"name": "Scene", "rect": {"pos": [640, 400], "size": [1280, 800]},
-   "behaviours": [{"type": "SceneStarter", "m_sceneControllerObjs": ["Scene/Game"]}],
-   "children": [
-     {"name": "Game", "behaviours": [{"type": "PtdGameController", "m_screenId": "lobby",
-       "m_mainScreen": "Scene/Main", "m_objectRoot": "Scene/Main"}]},
-     {"name": "Main", "rect": {"size": [1280, 800]}, "children": [
-       {"name": "Ear", "behaviours": [{"type": "PtdObject"}, {"type": "ComponentProbe", "m_tag": "ear",
-         "m_answers": )" +
-           earAnswers + "}]}, " + objects + "]}]}]}";
+    return Scour::Testing::GameScene(objects, "lobby", earAnswers);
 }
 
 const std::string kLobby = R"({"name": "Lobby", "rect": {"size": [400, 200], "pivot": [0.5, 0.5]},
@@ -36,25 +23,9 @@ const std::string kLobby = R"({"name": "Lobby", "rect": {"size": [400, 200], "pi
     "m_onChangeAnchor": [{"m_type": 1, "m_senderId": "ear", "m_eventId": "ev_look_left", "m_newAnchor": [0, 0.5],
       "m_onAnchorChanged": {"m_senderId": "lobby", "m_eventId": "ev_looked"}}]}]})";
 
-class LobbyTest : public ::testing::Test {
+class LobbyTest : public Scour::Testing::GameSceneTest {
 protected:
-    void SetUp() override {
-        Ostrel::Cleaning::RegisterAllBehaviours(world.Rt().Registry());
-        Scour::Testing::RegisterProbes(world.Rt().Registry());
-        ComponentProbe::s_journal = &journal;
-    }
-    void TearDown() override { ComponentProbe::s_journal = nullptr; }
-    void Load(const std::string& text) {
-        std::string error;
-        ASSERT_TRUE(world.LoadSceneText(text, &error, 2)) << error;
-        journal.lines.clear();
-    }
-    void Send(const std::string& id) {
-        world.GetStage()
-            .Find("Scene/Main/Ear")
-            ->GetBehaviour<ComponentProbe>()
-            ->BroadcastEvent(Pretend::BaseSenderEv("ear", id));
-    }
+    void Load(const std::string& text) { LoadScene(text, 2); }
     std::vector<std::string> Circulars() const {
         std::vector<std::string> out;
         for (const std::string& line : journal.With("_circular ")) {
@@ -62,9 +33,6 @@ protected:
         }
         return out;
     }
-
-    HeadlessWorld world;
-    ProbeJournal journal;
 };
 
 struct LastRoomCase {
@@ -113,7 +81,7 @@ TEST_F(LobbyTest, AListenerThatCallsTheLobbyAgainDoesNotUpsetTheRoomsItHears) {
 TEST_F(LobbyTest, AnAnchorRequestMovesThePivotAndAnnouncesIt) {
     Load(Scene(kLobby));
     Send("ev_look_left");
-    EXPECT_EQ(world.GetStage().Find("Scene/Main/Lobby")->Rect().Pivot(), Platform::Vector2(0, 0.5f));
+    EXPECT_EQ(Find("Scene/Main/Lobby")->Rect().Pivot(), Platform::Vector2(0, 0.5f));
     EXPECT_EQ(journal.With("got ev_looked ").size(), 1u);
 }
 
@@ -144,7 +112,7 @@ class AutoScrollTest : public LobbyTest, public ::testing::WithParamInterface<Sl
 
 TEST_P(AutoScrollTest, TheListSlidesToTheFirstRoomNotDone) {
     Load(ListScene(GetParam().limits));
-    Node* strip = world.GetStage().Find("Scene/Main/Strip");
+    Node* strip = Find("Scene/Main/Strip");
     Send("ev_done0");
     Send("ev_done1");
     world.Step(1, 0.125f);
@@ -167,10 +135,9 @@ INSTANTIATE_TEST_SUITE_P(Limits, AutoScrollTest,
 
 TEST_F(LobbyTest, AListWithoutItemsHasNothingToSlide) {
     Load(ListScene("[-600, 0]", 0));
-    auto* list =
-        world.GetStage().Find("Scene/Main/Strip")->GetBehaviour<Ostrel::Cleaning::ScourAutoScrollList>();
+    auto* list = Find("Scene/Main/Strip")->GetBehaviour<Ostrel::Cleaning::ScourAutoScrollList>();
     EXPECT_EQ(list->ItemSize(), 0.0f);
     Send("ev_done0");
     world.Step(2);
-    EXPECT_EQ(world.GetStage().Find("Scene/Main/Strip")->Rect().AnchoredPosition().x, 0.0f);
+    EXPECT_EQ(Find("Scene/Main/Strip")->Rect().AnchoredPosition().x, 0.0f);
 }

@@ -5,21 +5,19 @@
 #include <vector>
 
 #include "game/GameBehaviours.h"
+#include "game/GameSceneTest.h"
 #include "game/PianoGameController.h"
 #include "game/PianoKey.h"
 #include "platform/CanvasScaler.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "pretend/ComponentProbe.h"
 #include "testkit/HeadlessWorld.h"
 
 using namespace Vantry;
 using Ostrel::Cleaning::PianoGameController;
 using Ostrel::Cleaning::PianoKey;
 using Platform::Node;
-using Scour::Testing::ComponentProbe;
 using Scour::Testing::HeadlessWorld;
-using Scour::Testing::ProbeJournal;
 
 namespace {
 
@@ -37,15 +35,8 @@ std::string PianoScene(bool extraKey = false) {
           "behaviours": [{"type": "PianoKey"}]})";
         keyRefs += std::string(i > 0 ? ", " : "") + "\"Scene/Main/Piano/" + name + "\"";
     }
-    return R"({"nodes": [{"name": "Engine", "prefab": "Engine"},
-  {"name": "Scene", "rect": {"pos": [640, 400], "size": [1280, 800]},
-   "behaviours": [{"type": "SceneStarter", "m_sceneControllerObjs": ["Scene/Game"]}],
-   "children": [
-     {"name": "Game", "behaviours": [{"type": "PtdGameController", "m_screenId": "piano",
-       "m_mainScreen": "Scene/Main", "m_objectRoot": "Scene/Main"}]},
-     {"name": "Main", "rect": {"size": [1280, 800]}, "children": [
-       {"name": "Ear", "behaviours": [{"type": "PtdObject"}, {"type": "ComponentProbe", "m_tag": "ear"}]},
-       {"name": "Piano", "behaviours": [{"type": "PtdObject"}, {"type": "PianoGameController",
+    return Scour::Testing::GameScene(
+        R"({"name": "Piano", "behaviours": [{"type": "PtdObject"}, {"type": "PianoGameController",
          "m_onPlaySample": {"m_type": 1, "m_senderId": "ear", "m_eventId": "ev_play_sample"},
          "m_onPlaySampleDone": {"m_senderId": "piano", "m_eventId": "ev_sample_done"},
          "m_onPlayWrong": {"m_senderId": "piano", "m_eventId": "ev_wrong"},
@@ -53,31 +44,18 @@ std::string PianoScene(bool extraKey = false) {
          "m_onFinish": {"m_senderId": "piano", "m_eventId": "ev_finish"},
          "m_sfxName": ["piano_c", "piano_d", "piano_e", "piano_f", "piano_g", "piano_a", "piano_b"],
          "m_keys": [)" +
-           keyRefs + R"(]}], "children": [{"name": "Rest"})" + keyNodes + "]}]}]}]}";
+            keyRefs + R"(]}], "children": [{"name": "Rest"})" + keyNodes + "]}",
+        "piano");
 }
 
-class PianoTest : public ::testing::Test {
+class PianoTest : public Scour::Testing::GameSceneTest {
 protected:
-    void SetUp() override {
-        Ostrel::Cleaning::RegisterAllBehaviours(world.Rt().Registry());
-        Scour::Testing::RegisterProbes(world.Rt().Registry());
-        ComponentProbe::s_journal = &journal;
-    }
-    void TearDown() override { ComponentProbe::s_journal = nullptr; }
     void Load(bool extraKey = false) {
-        std::string error;
-        ASSERT_TRUE(world.LoadSceneText(PianoScene(extraKey), &error, 9)) << error;
-        piano = world.GetStage().Find("Scene/Main/Piano")->GetBehaviour<PianoGameController>();
-        journal.lines.clear();
+        LoadScene(PianoScene(extraKey), 9);
+        piano = Find("Scene/Main/Piano")->GetBehaviour<PianoGameController>();
     }
     PianoKey& Key(int i) {
-        return *world.GetStage().Find("Scene/Main/Piano/Key" + std::to_string(i))->GetBehaviour<PianoKey>();
-    }
-    void Send(const std::string& id) {
-        world.GetStage()
-            .Find("Scene/Main/Ear")
-            ->GetBehaviour<ComponentProbe>()
-            ->BroadcastEvent(Pretend::BaseSenderEv("ear", id));
+        return *Find("Scene/Main/Piano/Key" + std::to_string(i))->GetBehaviour<PianoKey>();
     }
     void Play(const std::vector<int>& keys) {
         for (int k : keys) {
@@ -85,8 +63,6 @@ protected:
         }
     }
 
-    HeadlessWorld world;
-    ProbeJournal journal;
     PianoGameController* piano = nullptr;
 };
 

@@ -3,19 +3,15 @@
 #include <string>
 
 #include "game/GameBehaviours.h"
+#include "game/GameSceneTest.h"
 #include "game/PtdTweensController.h"
 #include "platform/Node.h"
-#include "pretend/ComponentProbe.h"
 #include "pretend/PtdObject.h"
-#include "testkit/HeadlessWorld.h"
 #include "tween/CTweenChainer.h"
 
 using namespace Vantry;
 using Ostrel::Cleaning::PtdTweensController;
 using Platform::Node;
-using Scour::Testing::ComponentProbe;
-using Scour::Testing::HeadlessWorld;
-using Scour::Testing::ProbeJournal;
 
 namespace {
 
@@ -31,49 +27,26 @@ std::string Stop(const std::string& ev, const std::string& done) {
            R"(", "m_onStoppedEv": {"m_senderId": "bed", "m_eventId": ")" + done + R"("}})";
 }
 
-// A bed that starts tilted, rests at 0 and spins on "ev_spin"; a probe listens to everything.
+// A bed that starts tilted, rests at 0 and spins on "ev_spin", and its shadow.
 std::string BedScene(const std::string& controllerFields, const std::string& extraTweens = "") {
-    return R"({"nodes": [{"name": "Engine", "prefab": "Engine"},
-  {"name": "Scene", "rect": {"pos": [640, 400], "size": [1280, 800]},
-   "behaviours": [{"type": "SceneStarter", "m_sceneControllerObjs": ["Scene/Game"]}],
-   "children": [
-     {"name": "Game", "behaviours": [{"type": "PtdGameController", "m_screenId": "bedroom",
-       "m_mainScreen": "Scene/Main", "m_objectRoot": "Scene/Main"}]},
-     {"name": "Main", "rect": {"size": [1280, 800]}, "children": [
-       {"name": "Bed", "rect": {"rotation": 30, "size": [100, 100]}, "behaviours": [{"type": "PtdObject"},
-         {"type": "PtdTweensController", )" +
-           controllerFields + "}, " + Rotate("reset", 0, 0.5f) + ", " + Rotate("spin", 90, 4.0f) +
-           extraTweens + R"(]},
+    return Scour::Testing::GameScene(R"({"name": "Bed", "rect": {"rotation": 30, "size": [100, 100]},
+      "behaviours": [{"type": "PtdObject"}, {"type": "PtdTweensController", )" +
+                                         controllerFields + "}, " + Rotate("reset", 0, 0.5f) + ", " +
+                                         Rotate("spin", 90, 4.0f) + extraTweens + R"(]},
        {"name": "Shadow", "rect": {"size": [100, 20]}, "behaviours": [{"type": "PtdObject"},
-         {"type": "PtdRotationMimic", "m_mimicTarget": "Scene/Main/Bed"}]},
-       {"name": "Ear", "behaviours": [{"type": "PtdObject"}, {"type": "ComponentProbe", "m_tag": "ear"}]}]}]}]})";
+         {"type": "PtdRotationMimic", "m_mimicTarget": "Scene/Main/Bed"}]})",
+                                     "bedroom");
 }
 
-class TweenStateTest : public ::testing::Test {
+class TweenStateTest : public Scour::Testing::GameSceneTest {
 protected:
-    void SetUp() override {
-        Ostrel::Cleaning::RegisterAllBehaviours(world.Rt().Registry());
-        Scour::Testing::RegisterProbes(world.Rt().Registry());
-        ComponentProbe::s_journal = &journal;
-    }
-    void TearDown() override { ComponentProbe::s_journal = nullptr; }
-
     void Load(const std::string& scene) {
-        std::string error;
-        ASSERT_TRUE(world.LoadSceneText(scene, &error)) << error;
-        bed = world.GetStage().Find("Scene/Main/Bed");
+        LoadScene(scene, 0);
+        bed = Find("Scene/Main/Bed");
         controller = bed->GetBehaviour<PtdTweensController>();
-        journal.lines.clear();
-    }
-    // Sends an event from the probe's object as if a component there broadcast it.
-    void Send(const std::string& id) {
-        auto* probe = world.GetStage().Find("Scene/Main/Ear")->GetBehaviour<ComponentProbe>();
-        probe->BroadcastEvent(Pretend::BaseSenderEv("ear", id));
     }
     float Rotation() const { return bed->Rect().LocalRotation(); }
 
-    HeadlessWorld world;
-    ProbeJournal journal;
     Node* bed = nullptr;
     PtdTweensController* controller = nullptr;
 };
@@ -142,7 +115,7 @@ TEST_F(TweenStateTest, AStopDuringTheStartPoseDoesNotMoveTheResetTwice) {
 
 TEST_F(TweenStateTest, AShadowTurnsWithItsObject) {
     Load(BedScene(kFields));
-    Node* shadow = world.GetStage().Find("Scene/Main/Shadow");
+    Node* shadow = Find("Scene/Main/Shadow");
     EXPECT_FLOAT_EQ(shadow->Rect().WorldRotation(), 30.0f) << "copied at initialisation";
     world.Step(3, 0.125f);
     EXPECT_NEAR(shadow->Rect().WorldRotation(), bed->Rect().WorldRotation(), 1e-3);
