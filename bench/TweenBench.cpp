@@ -3,15 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <tweeny/tweeny.h>
-#include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "RatioReporter.h"
 #include "platform/Node.h"
 #include "tween/CTweenChainer.h"
 #include "tween/CTweenMove.h"
@@ -153,37 +151,14 @@ void Tweeny(benchmark::State& state) {
 BENCHMARK(Ours)->Name("Frame_10000_tweens/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Tweeny)->Name("Frame_10000_tweens/tweeny")->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration so the ratio can be printed after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // With repetitions the median stands for the benchmark; otherwise its single run.
-        for (const Run& r : runs) {
-            const std::string name = r.run_name.str();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                m_times[name] = r.GetAdjustedRealTime();
-                m_fromMedian.insert(name);
-            } else if (r.run_type == Run::RT_Iteration && m_fromMedian.count(name) == 0) {
-                m_times[name] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> m_times;
-    std::set<std::string> m_fromMedian;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    Scour::Bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ours = reporter.m_times.find("Frame_10000_tweens/ours");
-    const auto theirs = reporter.m_times.find("Frame_10000_tweens/tweeny");
-    if (ours != reporter.m_times.end() && theirs != reporter.m_times.end() && theirs->second > 0.0) {
-        std::printf("time ratio ours / tweeny: %.3f (below 1 is faster)\n", ours->second / theirs->second);
-    }
+    reporter.PrintRatio("Frame_10000_tweens/ours", "Frame_10000_tweens/tweeny", "ours / tweeny",
+                        " (below 1 is faster)");
     benchmark::Shutdown();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "pretend/PtdPersister.h"
 #include "pretend/PtdSystem.h"
 #include "pretend/effects/PtdDrawingController.h"
+#include "pretend/effects/PtdParticleController.h"
 #include "pretend/logic/PtdDestructionController.h"
 #include "pretend/spatial/PtdCollisionController.h"
 #include "pretend/spatial/PtdGroundController.h"
@@ -30,6 +31,7 @@ void PtdGameController::Fields(Platform::FieldVisitor& v) {
     v.Field("m_mainScreen", m_mainScreen);
     v.Field("m_objectRoot", m_objectRoot);
     v.Field("m_layerGroup", m_layerGroup);
+    v.Field("m_gameParticles", m_gameParticles);
 }
 
 void PtdGameController::InitSceneController(Core::ISceneStarter& sceneStarter) {

@@ -64,8 +64,7 @@ public:
     Platform::Node* m_mainScreen = nullptr;
     Platform::Node* m_objectRoot = nullptr;
     Platform::Node* m_layerGroup = nullptr;
-    // Scene-wide particle controllers handed to every object; filled by code until the particle kind can be
-    // named in scene data.
+    // Scene-wide particle controllers handed to every object.
     std::vector<PtdParticleController*> m_gameParticles;
 
 protected:

@@ -6,7 +6,8 @@ class BehaviourRegistry;
 
 namespace Vantry::Pretend {
 
-// Registers the effect behaviour types (sound and tween reactions, painting, stamps) for scene files.
+// Registers the effect behaviour types (particles and rings, sound and tween reactions, painting, stamps)
+// for scene files.
 void RegisterEffectBehaviours(Platform::BehaviourRegistry& registry);
 
 }  // namespace Vantry::Pretend
