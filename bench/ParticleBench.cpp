@@ -9,13 +9,13 @@
 
 #include "AllocationCounter.h"
 #include "RatioReporter.h"
-#include "core/ISceneStarter.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
 #include "pretend/effects/PtdParticleController.h"
+#include "testkit/NoStarter.h"
 
 using namespace Vantry;
 
@@ -24,17 +24,6 @@ namespace {
 constexpr int kControllers = 10;
 constexpr int kParticles = 100;
 constexpr float kFrame = 1.0f / 60.0f;
-
-class NoStarter : public Core::ISceneStarter {
-public:
-    Core::VantryEngine* Engine() const override { return nullptr; }
-
-protected:
-    const std::vector<Core::ISceneController*>& Controllers() const override { return m_none; }
-
-private:
-    std::vector<Core::ISceneController*> m_none;
-};
 
 struct ParticleScene {
     ParticleScene() : root("Root") {
@@ -66,7 +55,7 @@ struct ParticleScene {
     }
     Platform::LogSink log{false};
     Platform::Node root;
-    NoStarter starter;
+    Scour::Testing::NoStarter starter;
     Pretend::PtdGameController* gc = nullptr;
     std::vector<Pretend::PtdParticleController*> controllers;
 };

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/ISceneStarter.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
 #include "pretend/StringExt.h"
+#include "testkit/NoStarter.h"
 
 using namespace Vantry;
 
@@ -48,17 +48,6 @@ public:
     Pretend::BaseReceiverEv m_own;
 };
 
-class NoStarter : public Core::ISceneStarter {
-public:
-    Core::VantryEngine* Engine() const override { return nullptr; }
-
-protected:
-    const std::vector<Core::ISceneController*>& Controllers() const override { return m_none; }
-
-private:
-    std::vector<Core::ISceneController*> m_none;
-};
-
 struct BenchScene {
     BenchScene() : root("Root") {
         auto main = std::make_unique<Platform::Node>("Main");
@@ -78,7 +67,7 @@ struct BenchScene {
     }
     Platform::LogSink log{false};
     Platform::Node root;
-    NoStarter starter;
+    Scour::Testing::NoStarter starter;
     Pretend::PtdGameController* gc = nullptr;
     Pretend::PtdObject* sender = nullptr;
 };

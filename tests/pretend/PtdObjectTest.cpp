@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ISceneStarter.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "pretend/CComponentable.h"
@@ -15,6 +14,7 @@
 #include "pretend/IGameController.h"
 #include "pretend/ParentAreaData.h"
 #include "pretend/PtdObject.h"
+#include "testkit/NoStarter.h"
 #include "tween/CTweenChainer.h"
 #include "tween/ITween.h"
 
@@ -29,17 +29,6 @@ using Pretend::SaveObjectData;
 using Scour::Testing::ComponentProbe;
 
 namespace {
-
-class NoStarter : public Core::ISceneStarter {
-public:
-    Core::VantryEngine* Engine() const override { return nullptr; }
-
-protected:
-    const std::vector<Core::ISceneController*>& Controllers() const override { return m_none; }
-
-private:
-    std::vector<Core::ISceneController*> m_none;
-};
 
 // Gives the parent area named in the record under "area", when that area is known.
 class AreaProvider : public Pretend::IDataProvider<ParentAreaData> {
@@ -132,7 +121,7 @@ protected:
     ComponentProbe* legs2 = nullptr;
     ComponentProbe* cupProbe = nullptr;
     ProbeTween* tween = nullptr;
-    NoStarter starter;
+    Scour::Testing::NoStarter starter;
     StubController gc;
 };
 

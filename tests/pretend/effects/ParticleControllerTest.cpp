@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/ISceneStarter.h"
 #include "platform/Sprite.h"
 #include "pretend/effects/ParticleScene.h"
 #include "pretend/effects/PtdDust.h"
 #include "pretend/effects/PtdTwinkle.h"
+#include "testkit/NoStarter.h"
 
 using namespace Vantry;
 using Platform::Node;
@@ -262,21 +262,6 @@ TEST(ParticleController, WithoutParticlesAStartLeavesTheControllerIdle) {
     }
 }
 
-namespace {
-
-class NoStarter : public Core::ISceneStarter {
-public:
-    Core::VantryEngine* Engine() const override { return nullptr; }
-
-protected:
-    const std::vector<Core::ISceneController*>& Controllers() const override { return m_none; }
-
-private:
-    std::vector<Core::ISceneController*> m_none;
-};
-
-}  // namespace
-
 TEST(ParticleController, AnUnknownKindIsRefusedInSceneDataAndMakesNoParticlesWhenSetInCode) {
     ParticleWorld refused(ParticleObject("Odd", 7, 3, 100, 100), false);
     EXPECT_FALSE(refused.loaded);
@@ -290,7 +275,7 @@ TEST(ParticleController, AnUnknownKindIsRefusedInSceneDataAndMakesNoParticlesWhe
     c.m_type = static_cast<Type>(7);
     c.m_total = 3;
     c.m_template = templ;
-    NoStarter starter;
+    Scour::Testing::NoStarter starter;
     Pretend::PtdGameController gc;
     c.InitComponent(starter, gc);
     EXPECT_TRUE(c.GetParticles().empty());
