@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,8 @@
 #include "pretend/PtdComponentActive.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
+#include "pretend/effects/PtdParticle.h"
+#include "pretend/effects/PtdParticleController.h"
 #include "pretend/input/CScrollable.h"
 #include "pretend/input/PtdDragCounter.h"
 #include "pretend/input/PtdDragCounterReceiver.h"
@@ -170,6 +173,19 @@ protected:
         EXPECT_TRUE(world->Backend().SaveScreenshot(world->GetStage(), world->Rt().GetResources(),
                                                     std::string(dir) + "/" + name, &error))
             << error;
+    }
+
+    Pretend::PtdParticleController* Effect(const std::string& path) {
+        Node* n = Find(path);
+        return n != nullptr ? n->GetBehaviour<Pretend::PtdParticleController>() : nullptr;
+    }
+    // Particles of the effect that can be seen now.
+    static int Visible(const Pretend::PtdParticleController& effect) {
+        int n = 0;
+        for (const Pretend::PtdParticle* p : effect.GetParticles()) {
+            n += p->GetNode().IsActiveInHierarchy() && p->GetNode().GetImage()->Alpha() > 0.0f ? 1 : 0;
+        }
+        return n;
     }
 
     std::filesystem::path m_extra;
@@ -331,4 +347,80 @@ TEST_F(BathroomRoom, HomeButtonLeavesForTheTitle) {
     world->Step(1, kDt);
     EXPECT_EQ(world->Rt().Scenes().ActiveName(), "Title");
     EXPECT_EQ(world->Rt().Scenes().ActiveIndex(), 0);
+}
+
+TEST_F(BathroomRoom, ARubRaisesDustACleanedSpotTwinklesAndTheCleanRoomBurstsIntoConfetti) {
+    Pretend::PtdParticleController* dust = Effect("Sponge/Dust");
+    Pretend::PtdParticleController* confetti = Effect("Confetti/Burst");
+    ASSERT_NE(dust, nullptr);
+    ASSERT_NE(confetti, nullptr);
+    ASSERT_EQ(Game()->m_gameParticles.size(), 3u) << "one twinkle per spot";
+    EXPECT_FALSE(dust->IsAnimated());
+
+    PickUpSponge();
+    EXPECT_TRUE(dust->IsAnimated()) << "picking the sponge up to rub raises dust";
+    CarrySpongeTo(OnScreen("Spot1"));
+    int mostDust = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Jiggle();
+        mostDust = std::max(mostDust, Visible(*dust));
+    }
+    EXPECT_GE(mostDust, 4);
+    // The puffs go where the sponge goes.
+    const Vector2 sponge = OnScreen("Sponge");
+    for (const Pretend::PtdParticle* p : dust->GetParticles()) {
+        EXPECT_LT((p->GetNode().Rect().WorldPosition() - sponge).Length(), 400.0f);
+    }
+    SavePicture("bathroom_dust.png");
+
+    // The spot's event comes from the end of its last wobble, inside its object's update: the twinkle it
+    // starts plays out, and the rest of the room goes on.
+    RubClean("Spot1");
+    EXPECT_EQ(Heard("Spot1 ev_spot_clean"), 1);
+    const Pretend::PtdParticleController* twinkle = nullptr;
+    for (Pretend::PtdParticleController* c : Game()->m_gameParticles) {
+        if (c->IsAnimated()) {
+            EXPECT_EQ(twinkle, nullptr) << "one effect for one spot";
+            twinkle = c;
+        }
+    }
+    ASSERT_NE(twinkle, nullptr);
+    EXPECT_EQ(twinkle->GetNode().Rect().WorldPosition(), OnScreen("Spot1"));
+    world->Step(1, kDt);
+    EXPECT_TRUE(Sfx()->IsSoundPlaying("twinkle")) << "from the next update on";
+    // The sponge out of the way, and the picture when the most glints are showing.
+    MoveFinger({0, 150});
+    int mostGlints = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        world->Step(1, kDt);
+        if (Visible(*twinkle) > mostGlints) {
+            mostGlints = Visible(*twinkle);
+            SavePicture("bathroom_twinkle.png");
+        }
+    }
+    EXPECT_GE(mostGlints, 5);
+    for (int frame = 0; frame < 256 && twinkle->IsAnimated(); ++frame) {
+        world->Step(1, kDt);
+    }
+    EXPECT_FALSE(twinkle->IsAnimated()) << "a twinkle burst ends";
+
+    RubClean("Spot2");
+    RubClean("Spot3");
+    ASSERT_EQ(Heard("sponge ev_bathroom_clean"), 1);
+    EXPECT_TRUE(confetti->IsAnimated());
+    Lift();
+    // Pieces fall in from above the room.
+    world->Step(128, kDt);
+    int inView = 0;
+    for (const Pretend::PtdParticle* p : confetti->GetParticles()) {
+        const Vector2 at = p->GetNode().Rect().WorldPosition();
+        inView += at.x >= 0 && at.x <= 1280 && at.y >= 0 && at.y <= 800 ? 1 : 0;
+    }
+    EXPECT_GE(inView, 10);
+    SavePicture("bathroom_confetti.png");
+    for (int frame = 0; frame < 64 * 30 && confetti->IsAnimated(); ++frame) {
+        world->Step(1, kDt);
+    }
+    EXPECT_FALSE(confetti->IsAnimated()) << "every piece falls out below and the burst ends";
+    EXPECT_FALSE(confetti->GetNode().IsActiveSelf());
 }
