@@ -95,6 +95,7 @@ void PtdGameController::OnNodeFreed(const Platform::Node& node) {
         if (auto* provider = dynamic_cast<IDataProvider<>*>(b)) {
             std::erase(m_dataProviders, provider);
         }
+        std::erase(m_gameParticles, dynamic_cast<PtdParticleController*>(b));
         auto* obj = dynamic_cast<PtdObject*>(b);
         if (obj == nullptr) {
             continue;

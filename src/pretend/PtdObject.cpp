@@ -11,6 +11,7 @@
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/ParentAreaData.h"
 #include "pretend/SaveKeys.h"
+#include "pretend/effects/PtdParticleController.h"
 #include "pretend/input/CGestureHandler.h"
 #include "tween/CTweenChainer.h"
 #include "tween/ITween.h"
@@ -212,6 +213,7 @@ void PtdObject::ForgetNode(const Node& node) {
         if (auto* tween = dynamic_cast<Tween::ITween*>(b)) {
             m_tweener->Remove(*tween);
         }
+        std::erase(m_particles, dynamic_cast<PtdParticleController*>(b));
         auto* comp = dynamic_cast<IComponent*>(b);
         if (comp == nullptr || !m_componentSystem.RemoveComponent(comp)) {
             continue;

@@ -15,6 +15,9 @@ namespace Vantry::Pretend {
 void PtdCircularParticleController::InitComponent(Core::ISceneStarter& sceneStarter,
                                                   IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
+    if (GetNode().GetStage() != nullptr) {
+        m_freed.Listen(*GetNode().GetStage(), [this](const Platform::Node& n) { ForgetNode(n); });
+    }
     if (m_seed) {
         m_rand = Generic::CRandom(*m_seed);
     }
@@ -51,6 +54,24 @@ void PtdCircularParticleController::AddParticleScript() {
         particle->InitParticle(m_area, angle, width * 0.5f, m_speed);
         m_particles.push_back(particle);
     }
+}
+
+void PtdCircularParticleController::ForgetNode(const Platform::Node& node) {
+    if (&node == &GetNode() || node.IsAncestorOf(&GetNode())) {
+        m_particles.clear();
+        m_template = nullptr;
+        m_area = nullptr;
+        m_isAnimated = false;
+        m_freed.Stop();
+        return;
+    }
+    if (&node == m_template) {
+        m_template = nullptr;
+    }
+    if (&node == m_area) {
+        m_area = &GetNode();
+    }
+    std::erase(m_particles, node.GetBehaviour<PtdCircularParticle>());
 }
 
 void PtdCircularParticleController::SetImage(std::int64_t min, std::int64_t max) {

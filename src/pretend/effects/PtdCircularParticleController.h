@@ -6,6 +6,7 @@
 
 #include "platform/Color.h"
 #include "platform/Fields.h"
+#include "platform/FreeListener.h"
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/events/BaseReceiverEv.h"
@@ -72,6 +73,8 @@ private:
     void AddParticleScript();
     void SetImage(std::int64_t min, std::int64_t max);
     void ParticlesDone();
+    // Lets go of particles, template and area that are freed.
+    void ForgetNode(const Platform::Node& node);
 
     std::vector<PtdCircularParticle*> m_particles;
     Generic::CRandom m_rand = Generic::CRandom::Unseeded();
@@ -81,6 +84,7 @@ private:
     int m_totalColor = -1;
     Platform::Image* m_image = nullptr;
     Platform::Color m_templateColor = Platform::Color::White();
+    Platform::FreeListener m_freed;
 };
 
 }  // namespace Vantry::Pretend

@@ -40,6 +40,7 @@ public:
     void SetShowDelay(Range defaultRange);
     void SetSpeed(Range defaultRangeSpeedX, Range defaultRangeSpeedY);
     void SetRandomSeed(std::uint64_t seed) { m_rand = Generic::CRandom(seed); }
+    void SetArea(Platform::Node* area) { m_area = area; }
 
     bool IsPlaying() const { return m_isPlaying; }
     bool IsShowing() const { return m_isShowing; }

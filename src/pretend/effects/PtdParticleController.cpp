@@ -1,5 +1,6 @@
 #include "pretend/effects/PtdParticleController.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,9 @@ void PtdParticleController::InitComponent(Core::ISceneStarter& sceneStarter,
                                           IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     GetNode().SetActive(false);
+    if (GetNode().GetStage() != nullptr) {
+        m_freed.Listen(*GetNode().GetStage(), [this](const Platform::Node& n) { ForgetNode(n); });
+    }
     if (m_seed) {
         m_rand = Generic::CRandom(*m_seed);
     }
@@ -172,13 +176,51 @@ void PtdParticleController::OnParticleStop() {
 
 void PtdParticleController::OnParticleDone() {
     ++m_totalDone;
-    if (m_totalDone < m_total) {
+    if (m_totalDone < static_cast<int>(m_particles.size())) {
         return;
     }
+    EndBurst();
+}
+
+void PtdParticleController::EndBurst() {
     m_isAnimated = false;
     m_totalDone = 0;
     GetNode().SetActive(false);
     Log::Info("PARTICLE DONE");
+}
+
+void PtdParticleController::ForgetNode(const Platform::Node& node) {
+    if (&node == &GetNode() || node.IsAncestorOf(&GetNode())) {
+        // The controller goes too.
+        m_particles.clear();
+        m_template = nullptr;
+        m_area = nullptr;
+        m_isAnimated = false;
+        m_freed.Stop();
+        return;
+    }
+    if (&node == m_template) {
+        m_template = nullptr;
+    }
+    if (&node == m_area) {
+        m_area = &GetNode();
+        for (PtdParticle* particle : m_particles) {
+            particle->SetArea(m_area);
+        }
+    }
+    auto* particle = node.GetBehaviour<PtdParticle>();
+    const auto it = std::find(m_particles.begin(), m_particles.end(), particle);
+    if (particle == nullptr || it == m_particles.end()) {
+        return;
+    }
+    // Put away in this burst: it was counted as done.
+    if (m_isAnimated && !particle->IsPlaying() && particle->RunningTimer() == nullptr && m_totalDone > 0) {
+        --m_totalDone;
+    }
+    m_particles.erase(it);
+    if (m_isAnimated && m_totalDone >= static_cast<int>(m_particles.size())) {
+        EndBurst();
+    }
 }
 
 void PtdParticleController::SetImage(std::int64_t min, std::int64_t max) {

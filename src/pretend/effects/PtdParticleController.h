@@ -6,6 +6,7 @@
 
 #include "platform/EnumCount.h"
 #include "platform/Fields.h"
+#include "platform/FreeListener.h"
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/events/BaseReceiverEv.h"
@@ -91,6 +92,9 @@ private:
     friend class PtdParticle;
     // A particle has been put away.
     void OnParticleDone();
+    // Lets go of particles, template and area that are freed.
+    void ForgetNode(const Platform::Node& node);
+    void EndBurst();
     // Gives the current image element a sprite with an index drawn from [min, max), kept inside the list.
     void SetImage(std::int64_t min, std::int64_t max);
     void BuildParticles();
@@ -101,6 +105,7 @@ private:
     std::optional<std::uint64_t> m_seed;
     bool m_isAnimated = false;
     Platform::Image* m_image = nullptr;
+    Platform::FreeListener m_freed;
 };
 
 }  // namespace Vantry::Pretend

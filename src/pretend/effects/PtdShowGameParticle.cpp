@@ -15,6 +15,13 @@ void PtdShowGameParticle::InitComponent(Core::ISceneStarter& sceneStarter, IGame
     Core::VantryEngine* engine = sceneStarter.Engine();
     auto* audio = engine != nullptr ? engine->GetSystem<Audio::AudioSystem>() : nullptr;
     m_sfxManager = audio != nullptr ? audio->GetManager<Audio::SfxManager>() : nullptr;
+    if (GetNode().GetStage() != nullptr) {
+        m_freed.Listen(*GetNode().GetStage(), [this](const Platform::Node& n) {
+            if (&n == m_particleArea) {
+                m_particleArea = nullptr;
+            }
+        });
+    }
 }
 
 void PtdShowGameParticle::OnStartGame() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Fields.h"
+#include "platform/FreeListener.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/events/BaseReceiverEv.h"
 
@@ -43,6 +44,8 @@ public:
 
 private:
     Audio::SfxManager* m_sfxManager = nullptr;
+    // A freed area falls back to this component's own node.
+    Platform::FreeListener m_freed;
 };
 
 }  // namespace Vantry::Pretend

@@ -305,3 +305,27 @@ TEST(ParticleController, ATemplateItCannotUseIsReportedAndMakesNoParticles) {
     EXPECT_TRUE(w.Log().Contains("has no particle template", Platform::LogLevel::Info));
     EXPECT_TRUE(w.Log().Contains("holds the controller itself", Platform::LogLevel::Info));
 }
+
+TEST(ParticleController, FreedParticlesAndAreasAreLetGoAndTheBurstStillEnds) {
+    ParticleWorld w(ParticleObject("Puff", kDust, 4, 100, 100, R"("m_area": "Scene/Main/Zone")") +
+                    R"(, {"name": "Zone", "rect": {"pos": [200, 0], "size": [300, 200]}})");
+    PtdParticleController* c = w.Controller("Puff");
+    ASSERT_EQ(c->Area(), w.world.GetStage().Find("Scene/Main/Zone"));
+    w.Send("ev_Puff_start");
+    w.Frame(5);
+    Node* doomed = &c->GetParticles()[2]->GetNode();
+    w.world.GetStage().Free(doomed);
+    w.world.GetStage().Free(c->Area());
+    w.Frame();
+    ASSERT_EQ(c->GetParticles().size(), 3u);
+    for (PtdParticle* p : c->GetParticles()) {
+        EXPECT_NE(&p->GetNode(), doomed);
+    }
+    EXPECT_EQ(c->Area(), &c->GetNode()) << "its own rectangle, as without an area";
+    EXPECT_GT(FramesToEnd(w, "Puff", 64 * 5), 0);
+    EXPECT_EQ(w.Log().Count("PARTICLE DONE"), 1);
+    // The next burst plays the particles that are left.
+    w.Send("ev_Puff_start");
+    EXPECT_GT(FramesToEnd(w, "Puff", 64 * 5), 0);
+    EXPECT_EQ(w.Log().Count("PARTICLE DONE"), 2);
+}

@@ -6,6 +6,8 @@
 #include "audio/CSound.h"
 #include "audio/SfxManager.h"
 #include "core/VantryEngine.h"
+#include "platform/Stage.h"
+#include "pretend/PtdObject.h"
 #include "pretend/effects/ParticleScene.h"
 #include "pretend/effects/PtdShowGameParticle.h"
 
@@ -102,4 +104,25 @@ TEST(ShowGameParticle, WithoutSceneEffectsOrAMatchingPatternNothingHappens) {
         shower->OnReceiveEvent(Pretend::BaseSenderEv("", "ev_unknown"), Pretend::EventScope::Global));
     EXPECT_TRUE(shower->OnReceiveEvent(Pretend::BaseSenderEv("", "ev_other"), Pretend::EventScope::Global));
     EXPECT_TRUE(listed.Controller("First")->IsAnimated()) << "any pattern of the list fires";
+}
+
+TEST(ShowGameParticle, FreedSceneEffectsAndAreasAreLetGo) {
+    ParticleWorld w(Objects() + R"(, {"name": "Mark", "rect": {"pos": [-300, -100], "size": [10, 10]}},
+        {"name": "Pointer", "rect": {"pos": [100, 200], "size": [10, 10]},
+         "behaviours": [{"type": "PtdObject"}, {"type": "PtdShowGameParticle", "m_particleArea": "Scene/Main/Mark",
+           "m_onShowGameParticleEvs": [{"m_type": 1, "m_eventId": "ev_point"}]}]})",
+                    true, kGameParticles);
+    Platform::Stage& stage = w.world.GetStage();
+    stage.Free(stage.Find("Scene/Main/First"));
+    stage.Free(stage.Find("Scene/Main/Mark"));
+    w.Frame();
+    Pretend::PtdObject* pointer = Scour::Testing::DragGameController(w.world)->GetObjectById("Pointer");
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(Scour::Testing::DragGameController(w.world)->m_gameParticles.size(), 3u);
+    EXPECT_EQ(pointer->Particles().size(), 3u);
+    w.Send("ev_point");
+    PtdParticleController* second = w.Controller("Second");
+    ASSERT_TRUE(second->IsAnimated()) << "the next free one";
+    EXPECT_EQ(second->GetNode().Rect().WorldPosition(), pointer->RootTransform().WorldPosition())
+        << "its area gone, at its own place";
 }
