@@ -96,48 +96,68 @@ void PtdObject::OnLoad(std::shared_ptr<SaveObjectData> data) {
         return;
     }
     m_objectData = std::move(data);
-    LoadParent(*m_objectData);
+    const bool placeRestored = LoadParent(*m_objectData);
     const std::vector<IActiveComponent*> actives = m_activeComps;
     for (IActiveComponent* comp : actives) {
         comp->OnLoaded();
     }
-    LoadPosition(*m_objectData);
+    if (placeRestored) {
+        LoadPosition(*m_objectData);
+    }
 }
 
 bool PtdObject::OwnsNode(const Node* node) const {
     return node == &GetNode() || GetNode().IsAncestorOf(node);
 }
 
-void PtdObject::LoadParent(const SaveObjectData& data) {
+bool PtdObject::CanTakeParent(const PtdObject& parent) const {
+    return !OwnsNode(&parent.GetNode()) && !parent.HasAncestorObject(this);
+}
+
+bool PtdObject::CanBePlacedIn(const Node& area) const {
+    return !OwnsNode(&area);
+}
+
+bool PtdObject::LoadParent(const SaveObjectData& data) {
     std::string parentId;
     if (!data.TryGetString(SaveKeys::Parent, parentId)) {
-        return;
+        return true;
     }
     if (parentId.empty()) {
         m_parent = nullptr;
-        return;
+        return true;
     }
     PtdObject* parent = m_gameController != nullptr ? m_gameController->GetObjectById(parentId) : nullptr;
     if (parent == nullptr) {
-        return;
+        return true;
     }
     // A damaged file must not hang an object inside itself, nor close a loop of parents.
-    if (OwnsNode(&parent->GetNode()) || parent->HasAncestorObject(this)) {
+    if (!CanTakeParent(*parent)) {
         Log::Info("ptd object " + m_objectId + " cannot take " + parentId +
                   " as parent: it lies inside it or belongs to it; keeping its parent");
-        return;
+        return true;
+    }
+    std::optional<ParentAreaData> area = m_gameController->GetProviderData<ParentAreaData>(data);
+    // Saved inside an area of the parent that no longer exists: the saved place means nothing any more, so
+    // the object stays in its tree parent where the scene put it.
+    std::string areaId;
+    if ((!area || area->m_area == nullptr) && (data.TryGetString(SaveKeys::ColliderArea, areaId) ||
+                                               data.TryGetString(SaveKeys::StickToOther, areaId))) {
+        Log::Info("ptd object " + m_objectId + " finds no area " + areaId + " of " + parentId +
+                  "; keeping its place in the scene");
+        return false;
     }
     m_parent = parent;
-    std::optional<ParentAreaData> area = m_gameController->GetProviderData<ParentAreaData>(data);
     if (!area || area->m_area == nullptr) {
-        return;
+        return true;
     }
-    if (OwnsNode(area->m_area)) {
+    if (!CanBePlacedIn(*area->m_area)) {
         Log::Info("ptd object " + m_objectId + " cannot be placed in area " + area->m_area->Name() +
                   ": it lies inside it");
-        return;
+        return true;
     }
     GetNode().SetParent(area->m_area, true);
+    return true;
 }
 
 void PtdObject::LoadPosition(const SaveObjectData& data) {
@@ -192,7 +212,7 @@ int SavedCoordinate(float v) {
 }  // namespace
 
 std::shared_ptr<SaveObjectData> PtdObject::OnSave() {
-    const Platform::Vector2 pos = RootTransform().AnchoredPosition();
+    const Platform::Vector2 pos = m_heldPosition.value_or(RootTransform().AnchoredPosition());
     m_objectData->InsertPair(KVData(SaveKeys::PosX, SavedCoordinate(pos.x)));
     m_objectData->InsertPair(KVData(SaveKeys::PosY, SavedCoordinate(pos.y)));
     m_objectData->InsertPair(

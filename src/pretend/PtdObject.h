@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/Fields.h"
+#include "platform/Vector2.h"
 #include "pretend/CComponentable.h"
 #include "pretend/IComponent.h"
 #include "pretend/SaveObjectData.h"
@@ -67,6 +69,15 @@ public:
     // when that object lives there.
     void ForgetNode(const Platform::Node& node);
 
+    // Whether `parent` may become this object's parent: it is neither this object nor inside it, and does
+    // not already belong to it (no loop of parents).
+    bool CanTakeParent(const PtdObject& parent) const;
+    // Whether this object's node may move below `area`: the area is not the object's node nor inside it.
+    bool CanBePlacedIn(const Platform::Node& area) const;
+    // While set, a save writes this position instead of the current one: where a glide under way will end,
+    // in the space the object will end in.
+    void HoldSavedPosition(std::optional<Platform::Vector2> pos) { m_heldPosition = pos; }
+
     // Creates the gesture handler of the root node on first request.
     UI::CGestureHandler& InitGestureHandler();
     void SetParent(PtdObject* parent) { m_parent = parent; }
@@ -96,7 +107,9 @@ public:
 private:
     void CollectFrom(Platform::Node& node);
     void CollectBelow(Platform::Node& node);
-    void LoadParent(const SaveObjectData& data);
+    // False when the saved place lay in an area of the parent that is gone: the saved position is then not
+    // applied either.
+    bool LoadParent(const SaveObjectData& data);
     void LoadPosition(const SaveObjectData& data);
     // Whether `node` is this object's node or lies below it.
     bool OwnsNode(const Platform::Node* node) const;
@@ -106,6 +119,7 @@ private:
     PtdObject* m_parent = nullptr;
     bool m_isInAction = false;
     bool m_isDestroyed = false;
+    std::optional<Platform::Vector2> m_heldPosition;
     CComponentable<IComponent> m_componentSystem{false};
     std::unique_ptr<Tween::CTweenChainer> m_tweener;
     std::unique_ptr<UI::CGestureHandler> m_gestures;

@@ -2,6 +2,7 @@
 
 #include "platform/BehaviourRegistry.h"
 #include "pretend/spatial/PtdAllignable.h"
+#include "pretend/spatial/PtdAttachable.h"
 #include "pretend/spatial/PtdCollider.h"
 #include "pretend/spatial/PtdGravityable.h"
 #include "pretend/spatial/PtdGroundable.h"
@@ -9,6 +10,7 @@
 #include "pretend/spatial/PtdMovable.h"
 #include "pretend/spatial/PtdObjectMover.h"
 #include "pretend/spatial/PtdStackable.h"
+#include "pretend/spatial/PtdStickable.h"
 
 namespace Vantry::Pretend {
 
@@ -21,6 +23,8 @@ void RegisterSpatialBehaviours(Platform::BehaviourRegistry& registry) {
     registry.Register<PtdGravityable>();
     registry.Register<PtdGroundable>();
     registry.Register<PtdLayerable>();
+    registry.Register<PtdStickable>();
+    registry.Register<PtdAttachable>();
 }
 
 }  // namespace Vantry::Pretend

@@ -261,7 +261,8 @@ TEST_F(CollisionTest, ASavedAreaReattachesOnlyToItsOwnParentAndOnlyWhenItExists)
     const Case cases[] = {
         {"Basket", "inside", true},  // area ids ignore case
         {"Shelf", "Inside", true},   // the basket's collider declines a record of another parent
-        {"Basket", "Attic", false},  // an area that no longer exists: the cup stays where the scene put it
+        {"Basket", "Attic", false},  // an area that no longer exists: the cup stays where the scene put it,
+                                     // with its tree parent (none)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.parent) + "/" + c.area);
@@ -271,7 +272,7 @@ TEST_F(CollisionTest, ASavedAreaReattachesOnlyToItsOwnParentAndOnlyWhenItExists)
         gc->Save();
         Load(scene);
         PtdObject* cup = Obj("Cup");
-        EXPECT_EQ(cup->Parent(), Obj(c.parent));
+        EXPECT_EQ(cup->Parent(), c.inArea ? Obj(c.parent) : nullptr);
         EXPECT_EQ(cup->GetNode().Parent(), c.inArea ? Obj(c.parent)->GetNode().FindChild("Inside")
                                                     : Obj("Basket")->GetNode().Parent());
     }
