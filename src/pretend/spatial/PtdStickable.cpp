@@ -174,6 +174,15 @@ void PtdStickable::FinishGlide() {
 }
 
 void PtdStickable::OnNodeFreed(const Node& node) {
+    if (m_glideChild != nullptr && (&node == &GetNode() || node.IsAncestorOf(&GetNode()))) {
+        // This component goes: the child it was gliding stays where it is, free to be handled again.
+        m_tweenMove.reset();
+        m_glideChild->HoldSavedPosition(std::nullopt);
+        m_glideChild->SetInAction(false);
+        m_glideChild = nullptr;
+        m_glideArea = nullptr;
+        return;
+    }
     if (m_glideArea == &node) {
         m_glideArea = nullptr;
     }

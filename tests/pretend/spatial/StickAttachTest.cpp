@@ -314,3 +314,22 @@ TEST_F(StickAttachTest, FreedNodesAreLetGoOfMidGlideAndInPatterns) {
     EXPECT_EQ(NodeParent("Toy"), "Main");
     EXPECT_TRUE(Heard("ev_hung").empty());
 }
+
+TEST_F(StickAttachTest, ABasketFreedMidGlideLetsTheObjectGo) {
+    Release("Ball", {300, 10});
+    world.Step(5, kDt);
+    ASSERT_TRUE(Obj("Ball")->IsInAction());
+    const Vector2 midway = Pos("Ball");
+    world.GetStage().Free(&Obj("Basket")->GetNode());
+    world.Step(1, kDt);
+    EXPECT_FALSE(Obj("Ball")->IsInAction()) << "never left busy by a glide that is gone";
+    EXPECT_EQ(NodeParent("Ball"), "Main");
+    gc->Save();
+    EXPECT_EQ(Saved("Ball", "y"), std::to_string(static_cast<int>(Pos("Ball").y)))
+        << "saved where it stands, not where the lost glide would have ended";
+    const Vector2 left = Pos("Ball");
+    EXPECT_NE(left, midway) << "the frame before the basket went still moved it";
+    world.Step(40, kDt);
+    EXPECT_EQ(Pos("Ball"), left) << "nothing moves it any more";
+    EXPECT_TRUE(Heard("ev_dropped").empty());
+}
