@@ -107,8 +107,9 @@ bool PtdStickable::DoStick(const StickableEv& ev, PtdObject& parent, Node& paren
                             ": it lies inside it or belongs to it");
         return false;
     }
-    if (m_tweenMove && m_glideChild != &child) {
-        // Another object is still gliding: it lands at once rather than being left half-way and busy.
+    // Another object still gliding lands at once rather than being left half-way and busy (again if its
+    // announcement started yet another glide).
+    while (m_tweenMove && m_glideChild != &child) {
         m_tweenMove->FastForward();
         FinishGlide();
     }

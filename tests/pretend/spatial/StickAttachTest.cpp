@@ -333,3 +333,17 @@ TEST_F(StickAttachTest, ABasketFreedMidGlideLetsTheObjectGo) {
     EXPECT_EQ(Pos("Ball"), left) << "nothing moves it any more";
     EXPECT_TRUE(Heard("ev_dropped").empty());
 }
+
+TEST_F(StickAttachTest, AGlideByTheOffsetWithoutTimeEndsAtOnceWithoutNoNumber) {
+    for (const float duration : {0.0f, -2.0f}) {
+        Load();
+        Sticker()->m_stickEvs.at(2).m_duration = duration;
+        Release("Ball", {300, 10});
+        world.Step(1, kDt);
+        EXPECT_FALSE(Sticker()->IsGliding()) << duration;
+        EXPECT_EQ(NodeParent("Ball"), "Inside") << duration;
+        EXPECT_EQ(Pos("Ball"), Vector2(0, 20)) << duration;
+        EXPECT_EQ(Heard("ev_dropped").size(), 1u) << duration;
+        journal.lines.clear();
+    }
+}
