@@ -29,7 +29,9 @@ struct ParticleScene {
     ParticleScene() : root("Root") {
         auto main = std::make_unique<Platform::Node>("Main");
         for (int i = 0; i < kControllers; ++i) {
-            auto obj = std::make_unique<Platform::Node>("Fx" + std::to_string(i));
+            std::string name = "Fx";
+            name += std::to_string(i);
+            auto obj = std::make_unique<Platform::Node>(std::move(name));
             obj->AddBehaviour<Pretend::PtdObject>();
             auto fx = std::make_unique<Platform::Node>("Area");
             fx->Rect().SetSizeDelta({600, 400});
@@ -94,7 +96,10 @@ void Baseline(benchmark::State& state) {
     };
     std::vector<Plain> plain;
     for (int i = 0; i < kControllers * kParticles; ++i) {
-        Platform::Node* n = root.AddChild(std::make_unique<Platform::Node>("p" + std::to_string(i)));
+        // Appended, not "p" + ...: GCC's optimiser warns of an overlap that cannot happen.
+        std::string name = "p";
+        name += std::to_string(i);
+        Platform::Node* n = root.AddChild(std::make_unique<Platform::Node>(std::move(name)));
         plain.push_back({n, &n->AddImage(), static_cast<float>(i % 37) - 18.0f,
                          static_cast<float>(i % 53) - 26.0f, static_cast<float>(i % 7) * 30.0f});
     }
