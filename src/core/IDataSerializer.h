@@ -27,19 +27,28 @@ public:
     struct RecordRef {
         void* record;
         void (*walk)(void* record, SaveVisitor& v);
+        // A copy of the record as it is, and putting such a copy back: a reader that gives up on a record
+        // half way leaves it as it was.
+        std::shared_ptr<void> (*snapshot)(const void* record);
+        void (*restore)(void* record, const void* snapshot);
 
         template <SaveRecord R>
         static RecordRef Of(R& r) {
-            return {&r, [](void* p, SaveVisitor& v) { static_cast<R*>(p)->Keys(v); }};
+            return {&r, [](void* p, SaveVisitor& v) { static_cast<R*>(p)->Keys(v); },
+                    [](const void* p) -> std::shared_ptr<void> {
+                        return std::make_shared<R>(*static_cast<const R*>(p));
+                    },
+                    [](void* p, const void* s) { *static_cast<R*>(p) = *static_cast<const R*>(s); }};
         }
     };
-    // A list of records: size, resize (emptied first, so every entry is a default record) and access by
-    // index.
+    // A list of records: size, resize (emptied first, so every entry is a default record), access by index
+    // and removal of one entry.
     struct ListRef {
         void* list;
         size_t (*size)(const void* list);
         void (*resize)(void* list, size_t n);
         RecordRef (*at)(void* list, size_t i);
+        void (*erase)(void* list, size_t i);
     };
 
     virtual ~SaveVisitor() = default;
@@ -58,15 +67,18 @@ public:
     }
     template <SaveRecord R>
     void Key(std::string_view name, std::vector<R>& list) {
-        OnList(
-            name,
-            ListRef{&list, [](const void* l) { return static_cast<const std::vector<R>*>(l)->size(); },
-                    [](void* l, size_t n) {
-                        auto& v = *static_cast<std::vector<R>*>(l);
-                        v.clear();
-                        v.resize(n);
-                    },
-                    [](void* l, size_t i) { return RecordRef::Of((*static_cast<std::vector<R>*>(l))[i]); }});
+        OnList(name,
+               ListRef{&list, [](const void* l) { return static_cast<const std::vector<R>*>(l)->size(); },
+                       [](void* l, size_t n) {
+                           auto& v = *static_cast<std::vector<R>*>(l);
+                           v.clear();
+                           v.resize(n);
+                       },
+                       [](void* l, size_t i) { return RecordRef::Of((*static_cast<std::vector<R>*>(l))[i]); },
+                       [](void* l, size_t i) {
+                           auto& v = *static_cast<std::vector<R>*>(l);
+                           v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+                       }});
     }
     // Records shared with their users (an object and the persister hold the same record). An empty slot is
     // given a default record when it is visited, so it is written as one and every slot is filled by reading.
@@ -87,6 +99,10 @@ public:
                                      slot = std::make_shared<R>();
                                  }
                                  return RecordRef::Of(*slot);
+                             },
+                             [](void* l, size_t i) {
+                                 auto& v = *static_cast<std::vector<std::shared_ptr<R>>*>(l);
+                                 v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
                              }});
     }
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/JsonInput.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
 
@@ -81,24 +82,23 @@ private:
     Json& m_out;
 };
 
-// Fills a record from a JSON object. The first value of the wrong kind stops the load (`Problem()`); a
-// number out of range for its field is skipped so the field keeps its default.
+// Fills a record from a JSON object. A value of the wrong kind spoils the smallest record that holds it:
+// that record is skipped (a list entry is dropped, a record under a key keeps what it held before) and
+// named in `skipped`, and reading goes on with the rest. In the top record only the bad key is skipped. A
+// number out of range for its field counts as missing, so the field keeps its default.
 class JsonReader final : public SaveVisitor {
 public:
-    JsonReader(const Json& in, std::string where, std::string& problem)
-        : m_in(in), m_where(std::move(where)), m_problem(problem) {}
-
-    static void Read(const Json& in, const RecordRef& record, const std::string& where,
-                     std::string& problem) {
-        if (!problem.empty()) {
-            return;
-        }
+    // False, with the reason in `problem`, when the record is spoilt.
+    static bool Read(const Json& in, const RecordRef& record, const std::string& where,
+                     std::vector<std::string>& skipped, std::string& problem) {
         if (!in.is_object()) {
             problem = (where.empty() ? std::string("the text") : where) + ": expected an object";
-            return;
+            return false;
         }
-        JsonReader r(in, where, problem);
+        JsonReader r(in, where, skipped);
         record.walk(record.record, r);
+        problem = r.m_problem;
+        return problem.empty();
     }
 
 protected:
@@ -154,8 +154,15 @@ protected:
         value = std::move(out);
     }
     void OnRecord(std::string_view name, const RecordRef& record) override {
-        if (const Json* j = Find(name)) {
-            Read(*j, record, Path(name), m_problem);
+        const Json* j = Find(name);
+        if (j == nullptr) {
+            return;
+        }
+        const std::shared_ptr<void> before = record.snapshot(record.record);
+        std::string why;
+        if (!Read(*j, record, Path(name), m_skipped, why)) {
+            record.restore(record.record, before.get());
+            m_skipped.push_back(Path(name) + " (" + why + ")");
         }
     }
     void OnList(std::string_view name, const ListRef& list) override {
@@ -168,12 +175,24 @@ protected:
             return;
         }
         list.resize(list.list, j->size());
-        for (size_t i = 0; i < j->size() && m_problem.empty(); ++i) {
-            Read((*j)[i], list.at(list.list, i), Path(name) + "[" + std::to_string(i) + "]", m_problem);
+        size_t kept = 0;
+        for (size_t i = 0; i < j->size(); ++i) {
+            const std::string entry = Path(name) + "[" + std::to_string(i) + "]";
+            std::string why;
+            if (Read((*j)[i], list.at(list.list, kept), entry, m_skipped, why)) {
+                ++kept;
+            } else {
+                list.erase(list.list, kept);
+                m_skipped.push_back(entry + " (" + why + ")");
+            }
         }
     }
 
 private:
+    JsonReader(const Json& in, std::string where, std::vector<std::string>& skipped)
+        : m_in(in), m_where(std::move(where)), m_skipped(skipped) {}
+
+    bool IsTop() const { return m_where.empty(); }
     const Json* Find(std::string_view name) const {
         if (!m_problem.empty()) {
             return nullptr;
@@ -184,12 +203,19 @@ private:
     std::string Path(std::string_view name) const {
         return m_where.empty() ? std::string(name) : m_where + "." + std::string(name);
     }
-    void Fail(std::string_view name, const char* what) { m_problem = Path(name) + ": " + what; }
+    void Fail(std::string_view name, const char* what) {
+        if (IsTop()) {
+            // The file itself is never skipped whole: only this key, which keeps its default.
+            m_skipped.push_back(Path(name) + " (" + what + ")");
+            return;
+        }
+        m_problem = Path(name) + ": " + what;
+    }
 
     // True with a finite value; false when the key is missing or the number unusable.
     bool ReadNumber(std::string_view name, double& out) {
         const Json* j = Find(name);
-        if (j == nullptr) {
+        if (j == nullptr || Platform::JsonInput::IsTooLarge(*j)) {
             return false;
         }
         if (!j->is_number()) {
@@ -202,7 +228,7 @@ private:
     template <class I>
     void ReadInteger(std::string_view name, I& value) {
         const Json* j = Find(name);
-        if (j == nullptr) {
+        if (j == nullptr || Platform::JsonInput::IsTooLarge(*j)) {
             return;
         }
         if (!j->is_number()) {
@@ -232,12 +258,16 @@ private:
 
     const Json& m_in;
     std::string m_where;
-    std::string& m_problem;
+    std::vector<std::string>& m_skipped;
+    std::string m_problem;
 };
 
 }  // namespace
 
-JsonDataSerializer::JsonDataSerializer(Platform::Storage& storage) : m_storage(storage) {}
+JsonDataSerializer::JsonDataSerializer(Platform::Storage& storage) : m_storage(storage) {
+    // Made when the save files are first loaded: what an earlier run broke off goes before anything is read.
+    m_storage.RemoveStaleTemporaries();
+}
 
 std::string JsonDataSerializer::WriteText(const SaveVisitor::RecordRef& record) {
     // Strings that are not valid UTF-8 are written with replacement characters rather than failing the save.
@@ -245,16 +275,18 @@ std::string JsonDataSerializer::WriteText(const SaveVisitor::RecordRef& record) 
 }
 
 bool JsonDataSerializer::ReadText(const std::string& text, const SaveVisitor::RecordRef& record,
-                                  std::string* problem) {
-    const Json doc = Json::parse(text, nullptr, false);
+                                  std::string* problem, std::vector<std::string>* skipped) {
+    Json doc;
     std::string why;
-    if (doc.is_discarded()) {
-        why = "not valid JSON";
-    } else {
-        JsonReader::Read(doc, record, "", why);
+    std::vector<std::string> bad;
+    if (Platform::JsonInput::Parse(text, doc, why)) {
+        JsonReader::Read(doc, record, "", bad, why);
     }
     if (problem != nullptr) {
         *problem = why;
+    }
+    if (skipped != nullptr) {
+        *skipped = std::move(bad);
     }
     return why.empty();
 }
@@ -287,19 +319,34 @@ bool JsonDataSerializer::LoadRecordFrom(const SaveVisitor::RecordRef& record, co
     const std::string shown = m_storage.PathOf(path).string();
     const std::optional<std::string> text = m_storage.Read(path);
     std::string problem = "cannot be read";
-    if (text.has_value() && ReadText(*text, record, &problem)) {
+    std::vector<std::string> skipped;
+    const bool read = text.has_value() && ReadText(*text, record, &problem, &skipped);
+    if (read && skipped.empty()) {
         return true;
     }
-    // A bad file must neither stop the game nor be overwritten by the defaults written next.
-    if (m_storage.SetAside(path)) {
-        Platform::Log::Warning("save file " + shown + " is unreadable (" + problem + "); kept as " + shown +
-                               ".corrupt, defaults used");
-    } else {
-        Platform::Log::Warning("save file " + shown + " is unreadable (" + problem +
-                               ") and could not be set aside; defaults used and the file left as it is");
-        m_heldBack.push_back(path);
+    for (const std::string& s : skipped) {
+        Platform::Log::Warning("save file " + shown + ": skipped " + s);
     }
-    return false;
+    // A bad file must neither stop the game nor be overwritten by what is written next.
+    const std::optional<std::string> aside = m_storage.SetAside(path);
+    if (!aside) {
+        Platform::Log::Warning(
+            "save file " + shown + (read ? " is damaged" : " is unreadable (" + problem + ")") +
+            " and could not be set aside; " + (read ? "what could be read is used" : "defaults used") +
+            " and the file left as it is");
+        m_heldBack.push_back(path);
+        return read;
+    }
+    const std::string kept = m_storage.PathOf(*aside).string();
+    if (!read) {
+        Platform::Log::Warning("save file " + shown + " is unreadable (" + problem + "); kept as " + kept +
+                               ", defaults used");
+        return false;
+    }
+    Platform::Log::Warning("save file " + shown + " is damaged; kept as " + kept + ", the rest of it loaded");
+    // Written back at once: what could be read must not wait for the next save to be safe.
+    SaveRecordTo(record, path);
+    return true;
 }
 
 }  // namespace Vantry::Core

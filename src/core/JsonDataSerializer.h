@@ -13,8 +13,11 @@ namespace Vantry::Core {
 
 // Save records as compact JSON (UTF-8, no byte-order mark), keys in declaration order. Reading ignores keys
 // the record does not have and keeps defaults for keys the text lacks; a number that is out of range for its
-// field counts as missing. A value of the wrong kind makes the whole text unreadable: such a file is moved
-// aside to NAME.corrupt, and when even that fails it is left alone and not written over in this run.
+// field (too large for a double included) counts as missing. A value of the wrong kind skips the smallest
+// record that holds it (an entry of a list, a record under a key; in the top record just the key), with a
+// warning naming it, and the rest is read. A damaged file is moved aside (see `Storage::SetAside`) and what
+// could be read is written in its place; a file that is not JSON, or nested too deep, is set aside whole and
+// the defaults are used. When setting aside fails the file is left alone and not written over in this run.
 class JsonDataSerializer : public IDataSerializer {
 public:
     explicit JsonDataSerializer(Platform::Storage& storage);
@@ -27,11 +30,12 @@ public:
     static std::string ToText(const T& data) {
         return WriteText(SaveVisitor::RecordRef::Of(const_cast<T&>(data)));
     }
-    // Fills `data` from text; false (with the reason in `problem`) when the text is not such a record, in
-    // which case `data` may be partly filled.
+    // Fills `data` from text; false (with the reason in `problem`) when the text is not JSON or not an
+    // object. Otherwise true, every skipped record named in `skipped`.
     template <SaveRecord T>
-    static bool FromText(const std::string& text, T& data, std::string* problem = nullptr) {
-        return ReadText(text, SaveVisitor::RecordRef::Of(data), problem);
+    static bool FromText(const std::string& text, T& data, std::string* problem = nullptr,
+                         std::vector<std::string>* skipped = nullptr) {
+        return ReadText(text, SaveVisitor::RecordRef::Of(data), problem, skipped);
     }
 
 protected:
@@ -40,7 +44,8 @@ protected:
 
 private:
     static std::string WriteText(const SaveVisitor::RecordRef& record);
-    static bool ReadText(const std::string& text, const SaveVisitor::RecordRef& record, std::string* problem);
+    static bool ReadText(const std::string& text, const SaveVisitor::RecordRef& record, std::string* problem,
+                         std::vector<std::string>* skipped);
 
     Platform::Storage& m_storage;
     // Unreadable files that could not be set aside: never written over, so nothing is lost.

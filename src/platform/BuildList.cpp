@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/JsonInput.h"
+
 namespace Vantry::Platform {
 
 bool BuildList::Load(const std::filesystem::path& file, BuildList& out, std::string& error) {
@@ -14,8 +16,13 @@ bool BuildList::Load(const std::filesystem::path& file, BuildList& out, std::str
     }
     std::stringstream text;
     text << in.rdbuf();
-    const auto j = nlohmann::json::parse(text.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
+    nlohmann::json j;
+    std::string why;
+    if (!JsonInput::Parse(text.str(), j, why)) {
+        error = file.string() + ": " + why;
+        return false;
+    }
+    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
         error = file.string() + ": expected {\"scenes\": [names]}";
         return false;
     }

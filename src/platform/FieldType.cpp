@@ -7,6 +7,7 @@
 #include "platform/FieldCopyContext.h"
 #include "platform/FieldDumpContext.h"
 #include "platform/FieldLoadContext.h"
+#include "platform/JsonInput.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/Sprite.h"
@@ -18,6 +19,9 @@ using nlohmann::json;
 namespace {
 
 std::string KindOf(const json& j) {
+    if (JsonInput::IsTooLarge(j)) {
+        return "the number " + JsonInput::TooLargeText(j) + ", too large for a double";
+    }
     switch (j.type()) {
         case json::value_t::null:
             return "null";
@@ -43,7 +47,14 @@ std::string KindOf(const json& j) {
     ctx.Fail(std::string("expected ") + what + ", got " + KindOf(got));
 }
 
+[[noreturn]] void TooLarge(const json& in, FieldLoadContext& ctx) {
+    ctx.Fail("the number " + JsonInput::TooLargeText(in) + " is too large for a double");
+}
+
 double Number(const json& in, FieldLoadContext& ctx) {
+    if (JsonInput::IsTooLarge(in)) {
+        TooLarge(in, ctx);
+    }
     if (!in.is_number()) {
         Expected("a number", in, ctx);
     }
@@ -63,6 +74,9 @@ float FloatValue(const json& in, FieldLoadContext& ctx) {
 }
 
 std::int64_t IntegerValue(const json& in, std::int64_t lo, std::int64_t hi, FieldLoadContext& ctx) {
+    if (JsonInput::IsTooLarge(in)) {
+        TooLarge(in, ctx);
+    }
     if (in.is_number_unsigned()) {
         const auto u = in.get<std::uint64_t>();
         if (u > static_cast<std::uint64_t>(hi)) {
@@ -336,7 +350,7 @@ void CopyEnum(void* dst, const void* src) {
     As<int>(dst) = As<int>(src);
 }
 
-void LoadRecord(const json& in, void* record, WalkFn walk, FieldLoadContext& ctx) {
+void LoadRecord(const json& in, void* record, WalkFn walk, FieldLoadContext& ctx, std::string_view skipKey) {
     if (!in.is_object()) {
         Expected("an object", in, ctx);
     }
@@ -344,7 +358,7 @@ void LoadRecord(const json& in, void* record, WalkFn walk, FieldLoadContext& ctx
     walk(record, fields);
     for (auto it = in.begin(); it != in.end(); ++it) {
         const std::string& key = it.key();
-        if (key.rfind("//", 0) == 0) {
+        if (key.rfind("//", 0) == 0 || (!skipKey.empty() && key == skipKey)) {
             continue;  // comments for the people who write scenes
         }
         const Collector::Entry* entry = nullptr;

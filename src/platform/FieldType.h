@@ -57,7 +57,9 @@ nlohmann::json DumpEnum(const void* value);
 void CopyEnum(void* dst, const void* src);
 
 using WalkFn = void (*)(void* record, FieldVisitor& v);
-void LoadRecord(const nlohmann::json& in, void* record, WalkFn walk, FieldLoadContext& ctx);
+// `skipKey`, when given, is a key of `in` that is not a field (a behaviour's "type").
+void LoadRecord(const nlohmann::json& in, void* record, WalkFn walk, FieldLoadContext& ctx,
+                std::string_view skipKey = {});
 void CopyRecord(void* dst, const void* src, WalkFn walk, FieldCopyContext& ctx);
 nlohmann::json DumpRecord(const void* record, WalkFn walk, FieldDumpContext& ctx);
 

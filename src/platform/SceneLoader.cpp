@@ -11,6 +11,7 @@
 #include "platform/Fields.h"
 #include "platform/GroupAlpha.h"
 #include "platform/Image.h"
+#include "platform/JsonInput.h"
 #include "platform/Node.h"
 #include "platform/NodeCloner.h"
 #include "platform/RectMask.h"
@@ -171,9 +172,7 @@ private:
             m_ctx.Pop();
             m_ctx.Push("behaviours[" + std::to_string(i) + "](" + type + ")");
             Behaviour& attached = node.AddBehaviour(std::move(made));
-            json fields = b;
-            fields.erase("type");
-            FieldTypes::LoadRecord(fields, &attached, &WalkBehaviour, m_ctx);
+            FieldTypes::LoadRecord(b, &attached, &WalkBehaviour, m_ctx, "type");
             m_ctx.Pop();
         }
     }
@@ -244,10 +243,9 @@ bool SceneLoader::LoadFile(const std::filesystem::path& file, std::vector<std::u
 bool SceneLoader::LoadText(std::string_view text, const std::string& displayName,
                            std::vector<std::unique_ptr<Node>>& roots, std::string& error) {
     json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        error = displayName + ": not valid JSON: " + e.what();
+    std::string why;
+    if (!JsonInput::Parse(text, doc, why)) {
+        error = displayName + ": " + why;
         return false;
     }
     std::vector<std::unique_ptr<Node>> made;
@@ -289,6 +287,10 @@ bool SceneLoader::LoadText(std::string_view text, const std::string& displayName
         }
     } catch (const SceneDataError& e) {
         error = e.what();
+        return false;
+    } catch (const json::exception& e) {
+        // A value of a kind the checks above missed: still a damaged file, not the end of the game.
+        error = ctx.Where() + ": " + e.what();
         return false;
     }
     for (auto& m : made) {

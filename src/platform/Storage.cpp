@@ -1,19 +1,52 @@
 #include "platform/Storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace Vantry::Platform {
+
+namespace {
+
+// "NAME.tmp." and six characters from mkstemp; "NAME.tmp" alone is what earlier versions left.
+constexpr const char* kTempMark = ".tmp";
+constexpr size_t kTempRandom = 6;
+
+bool WriteAll(int fd, const std::string& content) {
+    size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The rename is on disk only once the folder's entry is.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
 
 Storage::Storage(std::filesystem::path folder) : m_folder(std::move(folder)) {
     std::error_code ec;
     std::filesystem::create_directories(m_folder, ec);
+    RemoveStaleTemporaries();
 }
 
 std::filesystem::path Storage::DefaultFolder() {
@@ -28,59 +61,118 @@ std::filesystem::path Storage::DefaultFolder() {
     return std::filesystem::current_path() / "scour-data";
 }
 
+bool Storage::IsTemporaryName(const std::string& name) {
+    const std::string mark = kTempMark;
+    if (name.size() > mark.size() && name.compare(name.size() - mark.size(), mark.size(), mark) == 0) {
+        return true;
+    }
+    const size_t tail = mark.size() + 1 + kTempRandom;
+    return name.size() > tail && name.compare(name.size() - tail, mark.size() + 1, mark + ".") == 0;
+}
+
+void Storage::RemoveStaleTemporaries() const {
+    std::error_code ec;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator it(m_folder, ec), end; !ec && it != end; it.increment(ec)) {
+        // Directories are never ours to remove; links and pipes go without being followed or opened.
+        if (IsTemporaryName(it->path().filename().string()) &&
+            !std::filesystem::is_directory(it->symlink_status(ec)) && !ec) {
+            stale.push_back(it->path());
+        }
+        ec.clear();
+    }
+    for (const auto& p : stale) {
+        std::filesystem::remove(p, ec);
+    }
+}
+
 bool Storage::Exists(const std::string& fileName) const {
     std::error_code ec;
     return std::filesystem::is_regular_file(PathOf(fileName), ec);
 }
 
 std::optional<std::string> Storage::Read(const std::string& fileName) const {
-    std::ifstream in(PathOf(fileName), std::ios::binary);
-    if (!in) {
+    // Non-blocking open: a named pipe put in the file's place must not hang the game.
+    const int fd = ::open(PathOf(fileName).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         return std::nullopt;
     }
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string out;
+    char buf[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof(buf));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        out.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return out;
 }
 
 bool Storage::Write(const std::string& fileName, const std::string& content) const {
     std::error_code ec;
     std::filesystem::create_directories(m_folder, ec);
     const std::filesystem::path target = PathOf(fileName);
-    const std::filesystem::path temp = PathOf(fileName + ".tmp");
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string temp = PathOf(fileName + kTempMark + "." + std::string(kTempRandom, 'X')).string();
+    // A fresh name, created exclusively: whatever sits at a name of ours (a link, a pipe, a folder) is not
+    // followed, opened or reused.
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
-    size_t written = 0;
-    while (written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n <= 0) {
-            ::close(fd);
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
     // The bytes must be on disk before the rename makes them the file.
-    if (::fsync(fd) != 0) {
+    if (!WriteAll(fd, content) || ::fsync(fd) != 0) {
         ::close(fd);
-        std::filesystem::remove(temp, ec);
+        ::unlink(temp.c_str());
         return false;
     }
     ::close(fd);
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
         return false;
     }
+    SyncFolder(m_folder);
     return true;
 }
 
-bool Storage::SetAside(const std::string& fileName) const {
+std::optional<std::string> Storage::SetAside(const std::string& fileName) const {
+    const auto kept = [&](int n) { return fileName + ".corrupt." + std::to_string(n); };
     std::error_code ec;
-    std::filesystem::rename(PathOf(fileName), PathOf(fileName + ".corrupt"), ec);
-    return !ec;
+    const std::filesystem::path oldest = PathOf(kept(kKeptCorrupt));
+    if (std::filesystem::exists(std::filesystem::symlink_status(oldest, ec))) {
+        // Not recursive: a folder that is not ours stops the move rather than being emptied.
+        if (!std::filesystem::remove(oldest, ec) || ec) {
+            return std::nullopt;
+        }
+    }
+    for (int n = kKeptCorrupt - 1; n >= 1; --n) {
+        const std::filesystem::path from = PathOf(kept(n));
+        if (std::filesystem::exists(std::filesystem::symlink_status(from, ec))) {
+            std::filesystem::rename(from, PathOf(kept(n + 1)), ec);
+            if (ec) {
+                return std::nullopt;
+            }
+        }
+    }
+    std::filesystem::rename(PathOf(fileName), PathOf(kept(1)), ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    SyncFolder(m_folder);
+    return kept(1);
 }
 
 }  // namespace Vantry::Platform

@@ -188,10 +188,8 @@ const BadFileCase kBadFiles[] = {
     {"truncated", R"({"m_stopRateGame":false,"m_soundVolume":0.5,"m_sceneData":[{"m_sceneId":"Ba)"},
     {"garbage", std::string("\x00\xff\xfeGIF89a not json", 18)},
     {"empty", ""},
-    {"string for a number", R"({"m_soundVolume":"loud","m_bgmVolume":0.5})"},
-    {"number for a string deep inside",
-     R"({"m_sceneData":[{"m_sceneId":"Bath","m_saveables":[{"id":"Cup","kv":[{"k":"x","v":10}]}]}]})"},
     {"array at the top", "[1,2,3]"},
+    {"nested without end", R"({"m_soundVolume":0.5,"m_sceneData":)" + std::string(200000, '[') + "]]]}"},
 };
 
 TEST_F(PtdPersisterTest, BadFilesAreKeptAsideAndDefaultsUsed) {
@@ -202,7 +200,7 @@ TEST_F(PtdPersisterTest, BadFilesAreKeptAsideAndDefaultsUsed) {
         const auto& log = t.world.Rt().GetLog();
         EXPECT_EQ(log.Count("is unreadable"), 1) << c.name;
         EXPECT_EQ(log.Count(t.File().string()), 1) << c.name;
-        EXPECT_EQ(t.Read(std::string(PtdPersister::kFileName) + ".corrupt"), c.content) << c.name;
+        EXPECT_EQ(t.Read(std::string(PtdPersister::kFileName) + ".corrupt.1"), c.content) << c.name;
         EXPECT_EQ(t.Read(), kDefaultFile) << c.name;
         EXPECT_FLOAT_EQ(p.SoundVolume(), 1.0f) << c.name;
         EXPECT_FLOAT_EQ(p.BGMVolume(), 1.0f) << c.name;
@@ -210,6 +208,43 @@ TEST_F(PtdPersisterTest, BadFilesAreKeptAsideAndDefaultsUsed) {
         t.world.Step(2, 0.125f);
         p.SetSceneData("Bath");
         EXPECT_NE(p.CurrentScene(), nullptr) << c.name;
+    }
+}
+
+// One bad value skips only the record around it: every other room, record and volume is kept, the damaged
+// file is kept aside and what was read is written in its place.
+TEST_F(PtdPersisterTest, ADamagedFileKeepsEverythingElse) {
+    const std::string damaged =
+        R"({"m_soundVolume":"loud","m_bgmVolume":0.5,"m_sceneData":[)"
+        R"({"m_sceneId":"Bath","m_saveables":[{"id":"Cup","kv":[{"k":"x","v":10},{"k":"y","v":"4"}]},)"
+        R"({"id":"Towel","kv":[{"k":"x","v":"7"}]}]},{"m_sceneId":5},{"m_sceneId":"Hall","m_saveables":[]}],)"
+        R"("m_records":{"id":"rec","kv":"none"},"m_processedRecords":{"id":"done","kv":[{"k":"ev_a","v":"1"}]}})";
+    WriteFile(damaged);
+    PtdPersister& p = Start();
+    EXPECT_FLOAT_EQ(p.SoundVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(p.BGMVolume(), 0.5f);
+    ASSERT_EQ(p.Data().m_sceneData.size(), 2u);
+    p.SetSceneData("Bath");
+    auto cup = p.GetObjectData("Cup");
+    ASSERT_NE(cup, nullptr);
+    int y = 0;
+    EXPECT_TRUE(cup->TryGetInt("y", y));
+    EXPECT_EQ(y, 4);
+    EXPECT_EQ(cup->Count(), 1u);
+    auto towel = p.GetObjectData("Towel");
+    ASSERT_NE(towel, nullptr);
+    EXPECT_EQ(towel->Count(), 1u);
+    EXPECT_EQ(p.Data().m_sceneData[1].m_sceneId, "Hall");
+    EXPECT_EQ(p.GetRecord().Count(), 0u);
+    EXPECT_EQ(p.GetProcessedRecord().Count(), 1u);
+    EXPECT_EQ(Read(std::string(PtdPersister::kFileName) + ".corrupt.1"), damaged);
+    EXPECT_NE(Read().find(R"("m_bgmVolume":0.5)"), std::string::npos) << Read();
+    const auto& log = world.Rt().GetLog();
+    for (const char* part :
+         {"skipped m_soundVolume", "skipped m_sceneData[0].m_saveables[0].kv[0]",
+          "skipped m_sceneData[1] (m_sceneData[1].m_sceneId: expected a string)",
+          "skipped m_records (m_records.kv: expected an array)", "the rest of it loaded"}) {
+        EXPECT_EQ(log.Count(part), 1) << part;
     }
 }
 
@@ -230,13 +265,24 @@ TEST_F(PtdPersisterTest, InterruptedSaveLeavesTheOldFileReadable) {
     EXPECT_FALSE(std::filesystem::exists(File(std::string(PtdPersister::kFileName) + ".tmp")));
 }
 
-// A save that cannot complete (here the temporary file cannot be made) reports it and keeps the old file.
-TEST_F(PtdPersisterTest, FailedSaveKeepsThePreviousFile) {
+// A folder at the old temporary name once failed every save of the run.
+TEST_F(PtdPersisterTest, AFolderAtTheTemporaryNameDoesNotStopSaves) {
     PtdPersister& p = Start();
     std::filesystem::create_directories(File(std::string(PtdPersister::kFileName) + ".tmp") / "blocked");
     p.SetSoundVolume(0.1f);
     SaveAll();
-    EXPECT_EQ(Read(), kDefaultFile);
+    EXPECT_NE(Read().find(R"("m_soundVolume":0.1)"), std::string::npos) << Read();
+    EXPECT_FALSE(world.Rt().GetLog().Contains("could not be written", LogLevel::Warning));
+}
+
+// A save that cannot complete (here a folder stands where the file goes) reports it and leaves what is there.
+TEST_F(PtdPersisterTest, FailedSaveKeepsWhatWasThere) {
+    PtdPersister& p = Start();
+    std::filesystem::remove(File());
+    std::filesystem::create_directories(File() / "blocked");
+    p.SetSoundVolume(0.1f);
+    SaveAll();
+    EXPECT_TRUE(std::filesystem::is_directory(File() / "blocked"));
     EXPECT_TRUE(world.Rt().GetLog().Contains("could not be written", LogLevel::Warning));
 }
 

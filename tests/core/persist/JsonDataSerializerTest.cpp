@@ -116,6 +116,9 @@ const NumberCase kNumberCases[] = {
     {R"({"big":-9223372036854775808})", 5, std::numeric_limits<std::int64_t>::min(), 0.5f},
     {R"({"f":1e300,"n":1})", 1, 9, 0.5f},
     {R"({"f":-3})", 5, 9, -3.0f},
+    // Too large for a double, which the JSON parser itself refuses.
+    {R"({"f":1e400,"n":2})", 2, 9, 0.5f},
+    {R"({"n":-1e400,"big":1E+999,"f":2})", 5, 9, 2.0f},
 };
 
 TEST(JsonDataSerializerTest, OutOfRangeNumbersCountAsMissing) {
@@ -135,33 +138,72 @@ struct WrongCase {
     const char* where;
 };
 
+// Text that holds no record at all: nothing is read.
 const WrongCase kWrongCases[] = {
-    {R"({"n":"5"})", "n:"},
-    {R"({"flag":1})", "flag:"},
-    {R"({"s":null})", "s:"},
-    {R"({"f":"0.5"})", "f:"},
-    {R"({"tags":[1]})", "tags:"},
-    {R"({"tags":"a"})", "tags:"},
-    {R"({"inner":[]})", "inner:"},
-    {R"({"inner":{"count":"x"}})", "inner.count:"},
-    {R"({"list":{}})", "list:"},
-    {R"({"list":[{"name":"a"},7]})", "list[1]:"},
-    {R"([])", "the text:"},
-    {R"("text")", "the text:"},
-    {R"({"n":1)", "not valid JSON"},
-    {"", "not valid JSON"},
-    {R"({"n":NaN})", "not valid JSON"},
-    // Too large for any number: the reader refuses the text rather than making infinity of it.
-    {R"({"f":1e999})", "not valid JSON"},
+    {R"([])", "the text:"}, {R"("text")", "the text:"},         {R"({"n":1)", "not valid JSON"},
+    {"", "not valid JSON"}, {R"({"n":NaN})", "not valid JSON"},
 };
 
-TEST(JsonDataSerializerTest, WrongKindsMakeTheTextUnreadable) {
+TEST(JsonDataSerializerTest, TextThatIsNoRecordIsUnreadable) {
     for (const WrongCase& c : kWrongCases) {
         Sample s;
         std::string problem;
         EXPECT_FALSE(JsonDataSerializer::FromText(c.text, s, &problem)) << c.text;
         EXPECT_NE(problem.find(c.where), std::string::npos) << c.text << " gave " << problem;
     }
+}
+
+struct SkipCase {
+    const char* text;
+    // What is named as skipped, and the record read back.
+    std::vector<std::string> skipped;
+    const char* readBack;
+};
+
+// A value of the wrong kind skips the smallest record around it (only the key, at the top); the rest loads.
+const SkipCase kSkipCases[] = {
+    {R"({"n":"5","s":"kept"})", {"n (expected a number)"}, R"("n":5,"big":9,"f":0.5,"d":2.5,"s":"kept")"},
+    {R"({"flag":1,"n":1})", {"flag (expected true or false)"}, R"({"flag":false,"n":1,)"},
+    {R"({"s":null,"n":1})", {"s (expected a string)"}, R"("n":1,"big":9,"f":0.5,"d":2.5,"s":"hi")"},
+    {R"({"f":"0.5","n":1})", {"f (expected a number)"}, R"("f":0.5,)"},
+    {R"({"tags":[1],"n":1})", {"tags (expected an array of strings)"}, R"("n":1,)"},
+    {R"({"tags":"a"})", {"tags (expected an array of strings)"}, R"("tags":[])"},
+    {R"({"inner":[],"n":1})", {"inner (inner: expected an object)"}, R"("inner":{"name":"none","count":7})"},
+    // The inner record is left as it was, the name read before the bad count included.
+    {R"({"inner":{"name":"x","count":"x"},"n":1})",
+     {"inner (inner.count: expected a number)"},
+     R"("n":1,"big":9,"f":0.5,"d":2.5,"s":"hi","tags":[],"inner":{"name":"none","count":7})"},
+    {R"({"list":{},"n":1})", {"list (expected an array)"}, R"("n":1,)"},
+    {R"({"list":[{"name":"a"},7,{"name":5},{"name":"d"}]})",
+     {"list[1] (list[1]: expected an object)", "list[2] (list[2].name: expected a string)"},
+     R"("list":[{"name":"a","count":7},{"name":"d","count":7}])"},
+};
+
+TEST(JsonDataSerializerTest, AValueOfTheWrongKindSkipsOnlyTheRecordAroundIt) {
+    for (const SkipCase& c : kSkipCases) {
+        Sample s;
+        std::string problem;
+        std::vector<std::string> skipped;
+        EXPECT_TRUE(JsonDataSerializer::FromText(c.text, s, &problem, &skipped)) << c.text << ": " << problem;
+        EXPECT_EQ(skipped, c.skipped) << c.text;
+        const std::string back = JsonDataSerializer::ToText(s);
+        EXPECT_NE(back.find(c.readBack), std::string::npos) << c.text << " read back as " << back;
+    }
+}
+
+TEST(JsonDataSerializerTest, NestingBeyondTheLimitIsUnreadableWithoutReachingTheParser) {
+    // A few hundred thousand levels, then another key: once a crash at every start.
+    const size_t levels = 300000;
+    std::string deep =
+        R"({"n":1,"tags":)" + std::string(levels, '[') + std::string(levels, ']') + R"(,"s":"x"})";
+    Sample s;
+    std::string problem;
+    EXPECT_FALSE(JsonDataSerializer::FromText(deep, s, &problem));
+    EXPECT_NE(problem.find("nested deeper than 256 levels"), std::string::npos) << problem;
+    // At the limit it is still read.
+    const std::string atLimit = R"({"n":1,"zzz":)" + std::string(255, '[') + std::string(255, ']') + "}";
+    EXPECT_TRUE(JsonDataSerializer::FromText(atLimit, s, &problem)) << problem;
+    EXPECT_EQ(s.n, 1);
 }
 
 TEST(JsonDataSerializerTest, NeverWritesNaNOrInfinity) {
@@ -227,20 +269,55 @@ TEST_F(JsonFileTest, AFileWithAByteOrderMarkStillLoads) {
 }
 
 TEST_F(JsonFileTest, AnUnreadableFileIsSetAsideWithOneLine) {
-    ASSERT_TRUE(m_storage.Write("b.txt", R"({"n":"five"})"));
+    ASSERT_TRUE(m_storage.Write("b.txt", R"({"n":five})"));
     EXPECT_FALSE(m_serializer.Load<Sample>("b.txt").has_value());
     EXPECT_FALSE(m_serializer.Exists("b.txt"));
-    EXPECT_EQ(Read("b.txt.corrupt"), R"({"n":"five"})");
+    EXPECT_EQ(Read("b.txt.corrupt.1"), R"({"n":five})");
     ASSERT_EQ(m_log.Lines().size(), 1u);
     EXPECT_EQ(m_log.Lines()[0].level, Platform::LogLevel::Warning);
     EXPECT_NE(m_log.Lines()[0].text.find(m_storage.PathOf("b.txt").string()), std::string::npos);
-    EXPECT_NE(m_log.Lines()[0].text.find("n: expected a number"), std::string::npos) << m_log.Lines()[0].text;
+    EXPECT_NE(m_log.Lines()[0].text.find("not valid JSON"), std::string::npos) << m_log.Lines()[0].text;
+    EXPECT_NE(m_log.Lines()[0].text.find("b.txt.corrupt.1"), std::string::npos) << m_log.Lines()[0].text;
+}
+
+// What can be read is used and written back at once; the damaged file is kept beside it, and each bad part
+// is named.
+TEST_F(JsonFileTest, ADamagedFileLoadsWhatItCanAndIsKeptAside) {
+    const std::string damaged = R"({"n":"five","s":"kept","list":[{"name":3},{"name":"b"}]})";
+    ASSERT_TRUE(m_storage.Write("d.txt", damaged));
+    const auto back = m_serializer.Load<Sample>("d.txt");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->n, 5);
+    EXPECT_EQ(back->s, "kept");
+    ASSERT_EQ(back->list.size(), 1u);
+    EXPECT_EQ(back->list[0].name, "b");
+    EXPECT_EQ(Read("d.txt.corrupt.1"), damaged);
+    EXPECT_EQ(Read("d.txt"), JsonDataSerializer::ToText(*back));
+    const std::string shown = m_storage.PathOf("d.txt").string();
+    std::vector<std::string> lines;
+    for (const auto& l : m_log.Lines()) {
+        EXPECT_EQ(l.level, Platform::LogLevel::Warning);
+        lines.push_back(l.text);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "save file " + shown + ": skipped n (expected a number)",
+                         "save file " + shown + ": skipped list[0] (list[0].name: expected a string)",
+                         "save file " + shown + " is damaged; kept as " + shown +
+                             ".corrupt.1, the rest of it loaded"}));
+    // A second damaged file keeps the first.
+    ASSERT_TRUE(m_storage.Write("d.txt", "{"));
+    EXPECT_FALSE(m_serializer.Load<Sample>("d.txt").has_value());
+    EXPECT_EQ(Read("d.txt.corrupt.1"), "{");
+    EXPECT_EQ(Read("d.txt.corrupt.2"), damaged);
 }
 
 // When the bad file cannot even be moved aside it is left untouched: saves to it are refused for the run.
 TEST_F(JsonFileTest, AFileThatCannotBeSetAsideIsNeverOverwritten) {
     ASSERT_TRUE(m_storage.Write("c.txt", "garbage"));
-    std::filesystem::create_directories(m_folder / "c.txt.corrupt" / "occupied");
+    // Every place a kept file moves to holds a folder that is not ours.
+    for (int n = 1; n <= Platform::Storage::kKeptCorrupt; ++n) {
+        std::filesystem::create_directories(m_folder / ("c.txt.corrupt." + std::to_string(n)) / "occupied");
+    }
     EXPECT_FALSE(m_serializer.Load<Sample>("c.txt").has_value());
     EXPECT_FALSE(m_serializer.Save(Sample{}, "c.txt"));
     EXPECT_EQ(Read("c.txt"), "garbage");
