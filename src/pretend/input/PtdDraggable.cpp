@@ -35,7 +35,7 @@ bool PtdDraggable::CanStartDrag() const {
     return IsActive() && Owner() != nullptr && !Owner()->IsInAction() && m_dragTarget != nullptr;
 }
 
-void PtdDraggable::OnStartSwipe(const UI::SwipeEventData& /*ev*/) {
+void PtdDraggable::OnStartSwipe(const UI::SwipeEventData& ev) {
     if (!CanStartDrag() || GameController() == nullptr) {
         return;
     }
@@ -54,6 +54,9 @@ void PtdDraggable::OnStartSwipe(const UI::SwipeEventData& /*ev*/) {
     if (!m_siblingRemains) {
         m_dragTarget->SetAsLastSibling();
     }
+    // Taken after the move under the main root: positions during the drag are in that parent's space.
+    m_grabPos = m_dragTarget->Rect().AnchoredPosition();
+    m_grabScreen = ev.PressPos;
     owner.SetInAction(true);
     m_hasDragged = true;
     PlaySfx(m_beginDragSfx);
@@ -63,11 +66,14 @@ void PtdDraggable::OnSwiping(const UI::SwipeEventData& ev) {
     if (!m_hasDragged) {
         return;
     }
-    Platform::Vector2 delta = ev.Delta;
+    // Placed from the whole way the finger went since it pressed, not by adding up movements: what the dead
+    // zone held back is made up at once, and a side of the border never leaves the object behind the finger.
+    Platform::Vector2 moved = ev.Pos - m_grabScreen;
     if (m_onlyHorizontalMove) {
-        delta.y = 0.0f;
+        moved.y = 0.0f;
     }
-    RectTransformExtensions::SetScaledPos(*m_dragTarget, delta);
+    m_dragTarget->Rect().SetAnchoredPosition(m_grabPos +
+                                             RectTransformExtensions::GetScaledPos(*m_dragTarget, moved));
     if (m_isUsingBorder) {
         CheckOutOfBorder();
     }
@@ -82,13 +88,14 @@ void PtdDraggable::CheckOutOfBorder() {
     const Platform::Vector2 half = rt.Size() * 0.5f;
     const Platform::Vector2 b = m_border->Rect().AnchoredPosition();
     const Platform::Vector2 bHalf = m_border->Rect().Size() * 0.5f;
-    // One axis per movement, the horizontal one first: pressed against a side, the object still follows
-    // the finger along it.
+    // Each axis on its own, both every movement: a flick past a corner stays in, and pressed against a side
+    // the object still slides along it.
     if (p.x + half.x > b.x + bHalf.x) {
         p.x = b.x + bHalf.x - half.x;
     } else if (p.x - half.x < b.x - bHalf.x) {
         p.x = b.x - bHalf.x + half.x;
-    } else if (p.y + half.y > b.y + bHalf.y) {
+    }
+    if (p.y + half.y > b.y + bHalf.y) {
         p.y = b.y + bHalf.y - half.y;
     } else if (p.y - half.y < b.y - bHalf.y) {
         p.y = b.y - bHalf.y + half.y;
