@@ -47,7 +47,7 @@ public:
     virtual void OnEndSwipe(const UI::SwipeEventData& ev);
 
     bool CanStartDrag() const;
-    // Keeps the drag target inside the border, each axis on its own.
+    // Keeps the drag target inside the border's rectangle, each axis on its own.
     void CheckOutOfBorder();
     bool IsDragging() const { return m_hasDragged; }
 

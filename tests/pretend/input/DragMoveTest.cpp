@@ -32,6 +32,9 @@ const std::string kObjects = std::string(R"(
   {"name": "Box", "rect": {"pos": [300, 0], "size": [100, 100]}, "image": {},
    "behaviours": [{"type": "PtdObject"}, {"type": "PtdDraggable", "m_isUsingBorder": true,
      "m_border": "Scene/Main/Frame"}]},
+  {"name": "Puck", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pos": [100, 100], "size": [60, 60]},
+   "image": {}, "behaviours": [{"type": "PtdObject"}, {"type": "PtdDraggable", "m_isUsingBorder": true,
+     "m_border": "Scene/Main"}]},
   {"name": "Slider", "rect": {"pos": [0, -300], "size": [60, 60]}, "image": {},
    "behaviours": [{"type": "PtdObject"}, {"type": "PtdDraggable", "m_onlyHorizontalMove": true}]},
   )") + Scour::Testing::kEar;
@@ -129,6 +132,20 @@ TEST_F(DragMoveTest, BorderHoldsBothAxesEveryMovementAndTheObjectStillSlidesAlon
     }
     Up(start + steps[std::size(steps) - 1].finger);
     EXPECT_EQ(Pos("Box"), Vector2(350, -20));
+}
+
+TEST_F(DragMoveTest, BorderWithOtherAnchorsHoldsTheObjectOnTheScreen) {
+    // The puck sits near the lower left corner, anchored there; its border is the whole main screen.
+    const Vector2 start(100, 100);
+    Down(start);
+    Move(start + Vector2(10, 0));
+    Move(start + Vector2(-400, -300));  // a quick flick past the corner
+    EXPECT_EQ(Obj("Puck")->RootTransform().WorldPosition(), Vector2(30, 30)) << "held in the corner";
+    Move(start + Vector2(200, -300));
+    EXPECT_EQ(Obj("Puck")->RootTransform().WorldPosition(), Vector2(300, 30)) << "sliding along the bottom";
+    Move(start + Vector2(1500, 900));
+    EXPECT_EQ(Obj("Puck")->RootTransform().WorldPosition(), Vector2(1250, 770)) << "held in the far corner";
+    Up(start + Vector2(1500, 900));
 }
 
 TEST_F(DragMoveTest, ThePressedPointStaysUnderTheFingerOnceTheDragMoves) {
