@@ -12,6 +12,7 @@
 #include "game/RoomBehaviours.h"
 #include "game/ScourAutoScrollList.h"
 #include "game/ScourClearTemporaryData.h"
+#include "game/ScourHintGlow.h"
 #include "game/ScourMenu.h"
 #include "game/ScourMenuButton.h"
 #include "game/ScourPersister.h"
@@ -47,6 +48,7 @@ void RegisterGameBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
     registry.Register<PianoGameController>();
     registry.Register<PianoKey>();
     registry.Register<PianoGameScreenController>();
+    registry.Register<ScourHintGlow>();
     RegisterRoomBehaviours(registry);
 }
 

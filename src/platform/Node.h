@@ -141,6 +141,11 @@ public:
     const std::string& LocalId() const { return m_localId; }
     void SetLocalId(std::string id) { m_localId = std::move(id); }
 
+    // Scene data saying that this node and everything below it are meant to lie over or under other texts
+    // and touch targets: the screen-layout check lets them overlap (it still wants them on the screen).
+    bool MayOverlap() const { return m_mayOverlap; }
+    void SetMayOverlap(bool on) { m_mayOverlap = on; }
+
 private:
     friend class Stage;
     template <class T>
@@ -164,6 +169,7 @@ private:
     bool m_active = true;
     bool m_pendingFree = false;
     bool m_keepAcrossLoads = false;
+    bool m_mayOverlap = false;
     Node* m_parent = nullptr;
     Stage* m_stage = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;

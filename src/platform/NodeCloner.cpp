@@ -25,6 +25,7 @@ std::unique_ptr<Node> CopyShape(const Node& src, FieldCopyContext& ctx, std::vec
     auto dst = std::make_unique<Node>(src.Name());
     dst->SetLocalId(src.LocalId());
     dst->SetActive(src.IsActiveSelf());
+    dst->SetMayOverlap(src.MayOverlap());
     ctx.MapNode(&src, dst.get());
     pairs.push_back({&src, dst.get()});
     for (size_t i = 0; i < src.BehaviourCount(); ++i) {

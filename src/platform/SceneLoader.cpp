@@ -25,7 +25,7 @@ using nlohmann::json;
 
 namespace {
 
-const char* const kNodeKeys[] = {"name",       "id",   "active", "rect",       "image",    "text",
+const char* const kNodeKeys[] = {"name",       "id",   "active", "mayOverlap", "rect",     "image", "text",
                                  "groupAlpha", "mask", "scaler", "behaviours", "children", "prefab"};
 
 void WalkBehaviour(void* b, FieldVisitor& v) {
@@ -113,6 +113,13 @@ public:
             bool active = true;
             FieldTypeOf<bool>().load(in["active"], &active, m_ctx);
             node->SetActive(active);
+            m_ctx.Pop();
+        }
+        if (in.contains("mayOverlap")) {
+            m_ctx.Push("mayOverlap");
+            bool mayOverlap = false;
+            FieldTypeOf<bool>().load(in["mayOverlap"], &mayOverlap, m_ctx);
+            node->SetMayOverlap(mayOverlap);
             m_ctx.Pop();
         }
         if (in.contains("rect")) {

@@ -241,6 +241,7 @@ TEST_F(BathroomRoom, RubbingBesideASpotCountsNothing) {
     const Vector2 spot = OnScreen("Spot1");
     const Vector2 spotSize = Find("Spot1")->Rect().Size();
     const Vector2 spongeSize = Obj("Sponge")->RootTransform().Size();
+    const Vector2 onTheFloor = Obj("Sponge")->RootTransform().AnchoredPosition();
     PickUpSponge();
     // Just below the spot, one unit short of touching it.
     CarrySpongeTo({spot.x, spot.y - (spotSize.y + spongeSize.y) / 2.0f - 4.0f});
@@ -253,7 +254,37 @@ TEST_F(BathroomRoom, RubbingBesideASpotCountsNothing) {
     EXPECT_FALSE(Sfx()->IsSoundPlaying("scrub"));
     Lift();
     world->Step(40, kDt);
-    EXPECT_EQ(Obj("Sponge")->RootTransform().AnchoredPosition(), Vector2(-545, -300)) << "back on the floor";
+    EXPECT_EQ(Obj("Sponge")->RootTransform().AnchoredPosition(), onTheFloor) << "back on the floor";
+}
+
+TEST_F(BathroomRoom, SpongeFlickedPastTheCornerStaysWholeOnTheScreenAndItsGlowGoesOutForGood) {
+    Node* glow = Find("SpongeGlow");
+    ASSERT_NE(glow, nullptr);
+    const Vector2 home = OnScreen("Sponge");
+    world->Step(8, kDt);
+    EXPECT_TRUE(glow->IsActiveSelf()) << "it glows until the child finds the sponge";
+    EXPECT_NE(glow->Rect().LocalScale(), Vector2(1, 1)) << "and breathes";
+
+    PickUpSponge();
+    EXPECT_TRUE(glow->IsActiveSelf()) << "still inside the dead zone";
+    MoveFinger({-900, -700});  // a quick flick down and left, far past the corner of the screen
+    Vector2 corners[4];
+    Obj("Sponge")->RootTransform().WorldCorners(corners);
+    for (const Vector2& c : corners) {
+        EXPECT_GE(c.x, 0.0f);
+        EXPECT_GE(c.y, 0.0f);
+    }
+    EXPECT_EQ(OnScreen("Sponge"), Vector2(75, 50)) << "held in the corner of the room";
+    EXPECT_FALSE(glow->IsActiveSelf());
+    MoveFinger({300, 0});
+    EXPECT_EQ(OnScreen("Sponge"), Vector2(75, 50)) << "the finger is still far left of the room";
+    MoveFinger({1000, 0});
+    EXPECT_EQ(OnScreen("Sponge").y, 50.0f) << "sliding along the bottom";
+    EXPECT_GT(OnScreen("Sponge").x, 75.0f);
+    Lift();
+    world->Step(40, kDt);
+    EXPECT_EQ(OnScreen("Sponge"), home);
+    EXPECT_FALSE(glow->IsActiveSelf()) << "out for good";
 }
 
 TEST_F(BathroomRoom, DroppedTowelIsBackOnItsRailAfterItsReturnTween) {

@@ -49,6 +49,11 @@ TEST_F(TitleScene, TappingTheBubbleWobblesItAndHidesTheHint) {
     ASSERT_NE(toy, nullptr);
     const Vector2 onBubble = bubble->Rect().WorldPosition();
 
+    const Vector2 glowing = hint->Rect().LocalScale();
+    world.Step(2, 0.125f);
+    EXPECT_NE(hint->Rect().LocalScale(), glowing) << "the light behind the bubble breathes";
+    EXPECT_EQ(hint->GetText(), nullptr) << "a child who cannot read yet sees where to tap";
+
     world.Tap({onBubble.x + 300, onBubble.y});  // beside it: nothing
     EXPECT_EQ(toy->TapCount(), 0);
     EXPECT_TRUE(hint->IsActiveSelf());

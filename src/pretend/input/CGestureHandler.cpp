@@ -61,7 +61,7 @@ void CGestureHandler::OnBeginDrag(const PointerEventData& eventData) {
         return;
     }
     m_beginSwipePos = eventData.position;
-    m_onStartSwipe.Invoke(SwipeEventData(eventData.delta, eventData.position));
+    m_onStartSwipe.Invoke(SwipeEventData(eventData.delta, eventData.position, eventData.pressPosition));
 }
 
 void CGestureHandler::OnDragging(const PointerEventData& eventData) {
@@ -72,12 +72,12 @@ void CGestureHandler::OnDragging(const PointerEventData& eventData) {
         return;
     }
     m_isSwiping = true;
-    m_onSwiping.Invoke(SwipeEventData(eventData.delta, eventData.position));
+    m_onSwiping.Invoke(SwipeEventData(eventData.delta, eventData.position, eventData.pressPosition));
 }
 
 void CGestureHandler::OnEndDrag(const PointerEventData& eventData) {
     if (!m_onEndSwipe.IsEmpty()) {
-        m_onEndSwipe.Invoke(SwipeEventData(eventData.delta, eventData.position));
+        m_onEndSwipe.Invoke(SwipeEventData(eventData.delta, eventData.position, eventData.pressPosition));
     }
     m_beginSwipePos = Platform::Vector2();
     m_isSwiping = false;

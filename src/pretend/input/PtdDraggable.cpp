@@ -1,10 +1,15 @@
 #include "pretend/input/PtdDraggable.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/ISceneStarter.h"
 #include "core/VantryEngine.h"
+#include "platform/LayoutRect.h"
 #include "platform/Node.h"
+#include "platform/Rect.h"
 #include "pretend/IGameController.h"
 #include "pretend/PtdObject.h"
 #include "pretend/input/CGestureHandler.h"
@@ -35,7 +40,7 @@ bool PtdDraggable::CanStartDrag() const {
     return IsActive() && Owner() != nullptr && !Owner()->IsInAction() && m_dragTarget != nullptr;
 }
 
-void PtdDraggable::OnStartSwipe(const UI::SwipeEventData& /*ev*/) {
+void PtdDraggable::OnStartSwipe(const UI::SwipeEventData& ev) {
     if (!CanStartDrag() || GameController() == nullptr) {
         return;
     }
@@ -54,6 +59,9 @@ void PtdDraggable::OnStartSwipe(const UI::SwipeEventData& /*ev*/) {
     if (!m_siblingRemains) {
         m_dragTarget->SetAsLastSibling();
     }
+    // Taken after the move under the main root: positions during the drag are in that parent's space.
+    m_grabPos = m_dragTarget->Rect().AnchoredPosition();
+    m_grabScreen = ev.PressPos;
     owner.SetInAction(true);
     m_hasDragged = true;
     PlaySfx(m_beginDragSfx);
@@ -63,11 +71,14 @@ void PtdDraggable::OnSwiping(const UI::SwipeEventData& ev) {
     if (!m_hasDragged) {
         return;
     }
-    Platform::Vector2 delta = ev.Delta;
+    // Placed from the whole way the finger went since it pressed, not by adding up movements: what the dead
+    // zone held back is made up at once, and a side of the border never leaves the object behind the finger.
+    Platform::Vector2 moved = ev.Pos - m_grabScreen;
     if (m_onlyHorizontalMove) {
-        delta.y = 0.0f;
+        moved.y = 0.0f;
     }
-    RectTransformExtensions::SetScaledPos(*m_dragTarget, delta);
+    m_dragTarget->Rect().SetAnchoredPosition(m_grabPos +
+                                             RectTransformExtensions::GetScaledPos(*m_dragTarget, moved));
     if (m_isUsingBorder) {
         CheckOutOfBorder();
     }
@@ -78,22 +89,37 @@ void PtdDraggable::CheckOutOfBorder() {
         return;
     }
     Platform::LayoutRect& rt = m_dragTarget->Rect();
-    Platform::Vector2 p = rt.AnchoredPosition();
-    const Platform::Vector2 half = rt.Size() * 0.5f;
-    const Platform::Vector2 b = m_border->Rect().AnchoredPosition();
-    const Platform::Vector2 bHalf = m_border->Rect().Size() * 0.5f;
-    // One axis per movement, the horizontal one first: pressed against a side, the object still follows
-    // the finger along it.
-    if (p.x + half.x > b.x + bHalf.x) {
-        p.x = b.x + bHalf.x - half.x;
-    } else if (p.x - half.x < b.x - bHalf.x) {
-        p.x = b.x - bHalf.x + half.x;
-    } else if (p.y + half.y > b.y + bHalf.y) {
-        p.y = b.y + bHalf.y - half.y;
-    } else if (p.y - half.y < b.y - bHalf.y) {
-        p.y = b.y - bHalf.y + half.y;
+    // Both rectangles are taken in the drag target's parent space, so a border may have other anchors or
+    // another parent than the object (a whole room holding a tool that sits on its floor).
+    const Platform::Rect own = rt.LocalRect();
+    const Platform::Vector2 lo = rt.LocalPosition() + Platform::Vector2(own.x, own.y);
+    const Platform::Vector2 hi = lo + Platform::Vector2(own.width, own.height);
+    Platform::Vector2 corners[4];
+    m_border->Rect().WorldCorners(corners);
+    const Platform::Node* parent = m_dragTarget->Parent();
+    Platform::Vector2 bLo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Platform::Vector2 bHi = -bLo;
+    for (Platform::Vector2 c : corners) {
+        if (parent != nullptr && !parent->Rect().WorldToLocal(c, c)) {
+            return;
+        }
+        bLo = {std::min(bLo.x, c.x), std::min(bLo.y, c.y)};
+        bHi = {std::max(bHi.x, c.x), std::max(bHi.y, c.y)};
     }
-    rt.SetAnchoredPosition(p);
+    // Each axis on its own, both every movement: a flick past a corner stays in, and pressed against a side
+    // the object still slides along it.
+    Platform::Vector2 shift;
+    if (hi.x > bHi.x) {
+        shift.x = bHi.x - hi.x;
+    } else if (lo.x < bLo.x) {
+        shift.x = bLo.x - lo.x;
+    }
+    if (hi.y > bHi.y) {
+        shift.y = bHi.y - hi.y;
+    } else if (lo.y < bLo.y) {
+        shift.y = bLo.y - lo.y;
+    }
+    rt.SetAnchoredPosition(rt.AnchoredPosition() + shift);
 }
 
 void PtdDraggable::OnEndSwipe(const UI::SwipeEventData& /*ev*/) {

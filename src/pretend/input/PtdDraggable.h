@@ -2,6 +2,7 @@
 
 #include "audio/SfxData.h"
 #include "platform/Fields.h"
+#include "platform/Vector2.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/ResizeableImage.h"
 #include "pretend/events/BaseSenderEv.h"
@@ -46,7 +47,7 @@ public:
     virtual void OnEndSwipe(const UI::SwipeEventData& ev);
 
     bool CanStartDrag() const;
-    // Keeps the drag target inside the border, each axis on its own.
+    // Keeps the drag target inside the border's rectangle, each axis on its own.
     void CheckOutOfBorder();
     bool IsDragging() const { return m_hasDragged; }
 
@@ -70,6 +71,9 @@ protected:
     // None when the run has no audio system: drags still work, silently.
     Audio::SfxManager* m_sfxManager = nullptr;
     Platform::Node* m_dragTarget = nullptr;
+    // Where the drag target was and where the finger pressed when the drag began.
+    Platform::Vector2 m_grabPos;
+    Platform::Vector2 m_grabScreen;
 };
 
 }  // namespace Vantry::Pretend

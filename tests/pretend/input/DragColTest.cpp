@@ -66,10 +66,10 @@ TEST_F(DragColTest, FirstListedTargetHitLocksTheDuckUntilTheSnapBackEventReturns
     world.Backend().Down(start);
     world.Step(1, kDt);
     Step(start + Vector2(10, 0));
-    Step(start + Vector2(200, 0));  // at -110: far from both
+    Step(start + Vector2(200, 0));  // at -100: far from both
     EXPECT_TRUE(Heard().empty());
     // At 50 the duck spans [20, 80]: it touches A [50, 150] and B [70, 170]; B is listed first.
-    Step(start + Vector2(360, 0));
+    Step(start + Vector2(350, 0));
     EXPECT_EQ(Heard(), std::vector<std::string>{"ear got ev_in_B Global"});
     EXPECT_TRUE(Col()->IsLocked());
     EXPECT_FALSE(Col()->IsDragging()) << "the hit ends the drag at once";
@@ -106,7 +106,7 @@ TEST_F(DragColTest, FirstListedTargetHitLocksTheDuckUntilTheSnapBackEventReturns
     world.Backend().Down(start);
     world.Step(1, kDt);
     Step(start + Vector2(10, 0));
-    Step(start + Vector2(60, 0));
+    Step(start + Vector2(50, 0));
     EXPECT_TRUE(Col()->IsDragging()) << "draggable again";
     EXPECT_EQ(Duck()->GetNode().Parent()->Name(), "Main");
     EXPECT_EQ(Pos(), Vector2(-250, 0));

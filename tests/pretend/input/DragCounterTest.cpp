@@ -90,7 +90,7 @@ protected:
         m_finger += Vector2(10, 0);  // begins the drag; inside the dead zone, so it moves nothing
         world.Backend().Move(m_finger);
         world.Step(1, kDt);
-        MoveBy(to - from);
+        MoveBy(OnScreen(to) - m_finger);  // the pressed point comes along under the finger
     }
     void MoveBy(Vector2 by) {
         m_finger += by;

@@ -53,15 +53,15 @@ protected:
     PtdObject* Obj(const char* id) { return Scour::Testing::DragGameController(world)->GetObjectById(id); }
     PtdDragDrop* Drop(const char* id) { return Scour::Testing::ComponentOf<PtdDragDrop>(world, id); }
     Vector2 Pos(const char* id) { return Obj(id)->RootTransform().AnchoredPosition(); }
-    // From `from` (main space) to `to`, with the 10-pixel begin move made up for.
+    // From `from` (main space) to `to`; the drag begins 10 pixels aside.
     void DragTo(Vector2 from, Vector2 to) {
         world.Backend().Down(OnScreen(from));
         world.Step(1, kDt);
         world.Backend().Move(OnScreen(from) + Vector2(-10, 0));
         world.Step(1, kDt);
-        world.Backend().Move(OnScreen(to) + Vector2(-10, 0));
+        world.Backend().Move(OnScreen(to));
         world.Step(1, kDt);
-        world.Backend().Up(OnScreen(to) + Vector2(-10, 0));
+        world.Backend().Up(OnScreen(to));
         world.Step(1, kDt);
     }
     std::vector<std::string> Heard(const char* name) const {

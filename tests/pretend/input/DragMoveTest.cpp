@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/Node.h"
 #include "pretend/input/DragTestScene.h"
@@ -30,6 +32,9 @@ const std::string kObjects = std::string(R"(
   {"name": "Box", "rect": {"pos": [300, 0], "size": [100, 100]}, "image": {},
    "behaviours": [{"type": "PtdObject"}, {"type": "PtdDraggable", "m_isUsingBorder": true,
      "m_border": "Scene/Main/Frame"}]},
+  {"name": "Puck", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pos": [100, 100], "size": [60, 60]},
+   "image": {}, "behaviours": [{"type": "PtdObject"}, {"type": "PtdDraggable", "m_isUsingBorder": true,
+     "m_border": "Scene/Main"}]},
   {"name": "Slider", "rect": {"pos": [0, -300], "size": [60, 60]}, "image": {},
    "behaviours": [{"type": "PtdObject"}, {"type": "PtdDraggable", "m_onlyHorizontalMove": true}]},
   )") + Scour::Testing::kEar;
@@ -83,14 +88,14 @@ TEST_F(DragMoveTest, PickingUpDetachesWithoutAJumpAndFollowsTheFingerOutsideTheD
     EXPECT_TRUE(Obj("Cup")->IsInAction());
     EXPECT_EQ(journal.With("ev_cup_up"), std::vector<std::string>{"ear got ev_cup_up Global"});
 
-    Move(start + Vector2(40, 0));  // 30 past the begin: out of the dead zone
-    EXPECT_EQ(Pos("Cup"), Vector2(-160, 20));
+    Move(start + Vector2(40, 0));  // 30 past the begin: out of the dead zone, and under the finger
+    EXPECT_EQ(Pos("Cup"), Vector2(-150, 20));
     Move(start + Vector2(100, -20));
-    EXPECT_EQ(Pos("Cup"), Vector2(-100, 0));
+    EXPECT_EQ(Pos("Cup"), Vector2(-90, 0));
     EXPECT_TRUE(journal.With("ev_cup_down").empty());
 
     Up(start + Vector2(100, -20));
-    EXPECT_EQ(Pos("Cup"), Vector2(-100, 0));
+    EXPECT_EQ(Pos("Cup"), Vector2(-90, 0));
     EXPECT_FALSE(Obj("Cup")->IsInAction());
     EXPECT_EQ(journal.With("ev_cup_down"), std::vector<std::string>{"ear got ev_cup_down Global"});
 }
@@ -100,26 +105,94 @@ TEST_F(DragMoveTest, HorizontalOnlyIgnoresTheVerticalMovement) {
     Down(start);
     Move(start + Vector2(10, 10));
     Move(start + Vector2(60, 90));
-    EXPECT_EQ(Pos("Slider"), Vector2(50, -300));
+    EXPECT_EQ(Pos("Slider"), Vector2(60, -300));
     Up(start + Vector2(60, 90));
 }
 
-TEST_F(DragMoveTest, BorderCorrectsOneAxisPerMovementTheHorizontalFirst) {
+TEST_F(DragMoveTest, BorderHoldsBothAxesEveryMovementAndTheObjectStillSlidesAlongASide) {
     // Box 100 x 100 inside a 400 x 300 frame, both centred at (300, 0): x in [150, 450], y in [-100, 100].
+    struct Step {
+        const char* why;
+        Vector2 finger;  // from the press
+        Vector2 box;
+    };
+    const Step steps[] = {
+        {"a quick flick past the upper right corner", {300, 300}, {450, 100}},
+        {"along the top side, held above it", {100, 320}, {400, 100}},
+        {"along the right side, held right of it", {400, -50}, {450, -50}},
+        {"a quick flick past the lower left corner", {-500, -400}, {150, -100}},
+        {"back inside: the pressed point is under the finger again", {50, -20}, {350, -20}},
+    };
     const Vector2 start = OnScreen({300, 0});
     Down(start);
+    Move(start + Vector2(10, 0));  // the drag begins here
+    for (const Step& s : steps) {
+        Move(start + s.finger);
+        EXPECT_EQ(Pos("Box"), s.box) << s.why;
+    }
+    Up(start + steps[std::size(steps) - 1].finger);
+    EXPECT_EQ(Pos("Box"), Vector2(350, -20));
+}
+
+TEST_F(DragMoveTest, BorderWithOtherAnchorsHoldsTheObjectOnTheScreen) {
+    // The puck sits near the lower left corner, anchored there; its border is the whole main screen.
+    const Vector2 start(100, 100);
+    Down(start);
     Move(start + Vector2(10, 0));
-    Move(start + Vector2(260, 40));  // past the right edge
-    EXPECT_EQ(Pos("Box"), Vector2(450, 40)) << "held at the right edge, vertical follows the finger";
-    Move(start + Vector2(360, 140));  // past the right and the top edge at once
-    EXPECT_EQ(Pos("Box"), Vector2(450, 140)) << "held at the right edge, vertical still follows the finger";
-    Move(start + Vector2(330, 150));  // back inside horizontally, still past the top
-    EXPECT_EQ(Pos("Box"), Vector2(420, 100));
-    Move(start + Vector2(-400, -400));  // past the left and the bottom edge
-    EXPECT_EQ(Pos("Box"), Vector2(150, -450));
-    Move(start + Vector2(-390, -400));
-    EXPECT_EQ(Pos("Box"), Vector2(160, -100));
-    Up(start + Vector2(-390, -400));
+    Move(start + Vector2(-400, -300));  // a quick flick past the corner
+    EXPECT_EQ(Obj("Puck")->RootTransform().WorldPosition(), Vector2(30, 30)) << "held in the corner";
+    Move(start + Vector2(200, -300));
+    EXPECT_EQ(Obj("Puck")->RootTransform().WorldPosition(), Vector2(300, 30)) << "sliding along the bottom";
+    Move(start + Vector2(1500, 900));
+    EXPECT_EQ(Obj("Puck")->RootTransform().WorldPosition(), Vector2(1250, 770)) << "held in the far corner";
+    Up(start + Vector2(1500, 900));
+}
+
+TEST_F(DragMoveTest, ThePressedPointStaysUnderTheFingerOnceTheDragMoves) {
+    struct Case {
+        const char* why;
+        std::vector<Vector2> finger;  // movements, each from the press
+    };
+    std::vector<Vector2> slow;
+    for (int x = 3; x <= 60; x += 3) {
+        slow.push_back({static_cast<float>(x), 0});
+    }
+    const Case cases[] = {
+        {"a fast first movement of 40 pixels", {{40, 0}, {50, 0}, {62, 0}, {70, 0}, {130, 0}}},
+        {"slow steps of 3 pixels", slow},
+        {"a fast diagonal", {{30, -30}, {60, -60}, {95, -90}, {96, -91}}},
+        {"out and back into the dead zone", {{40, 40}, {70, 70}, {45, 45}, {80, 20}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Vector2 grabbed = Obj("Cup")->RootTransform().WorldPosition();
+        const Vector2 press =
+            grabbed + Vector2(12, -7);  // off the centre: the point, not the centre, follows
+        Down(press);
+        bool moved = false;
+        for (const Vector2& by : c.finger) {
+            Move(press + by);
+            const Vector2 now = Obj("Cup")->RootTransform().WorldPosition();
+            if (now != grabbed) {
+                moved = true;
+            }
+            if (moved && !(by == Vector2(45, 45))) {  // a movement back into the dead zone is not reported
+                EXPECT_EQ(now, grabbed + by) << "finger at +" << by.x << "," << by.y;
+            }
+        }
+        EXPECT_TRUE(moved);
+        Up(press + c.finger.back());
+        EXPECT_EQ(Obj("Cup")->RootTransform().WorldPosition(), grabbed + c.finger.back());
+    }
+}
+
+TEST_F(DragMoveTest, HorizontalOnlyCatchesUpHorizontally) {
+    const Vector2 start = OnScreen({0, -300});
+    Down(start);
+    Move(start + Vector2(40, 30));  // begins the drag in one fast movement
+    Move(start + Vector2(70, 50));
+    EXPECT_EQ(Pos("Slider"), Vector2(70, -300));
+    Up(start + Vector2(70, 50));
 }
 
 TEST_F(DragMoveTest, InactiveComponentOrBusyObjectIsNotPickedUp) {

@@ -44,16 +44,16 @@ protected:
     PtdObject* Obj(const char* id) { return Scour::Testing::DragGameController(world)->GetObjectById(id); }
     Vector2 Pos(const char* id) { return Obj(id)->RootTransform().AnchoredPosition(); }
     PtdDragSnapBack* Snap(const char* id) { return Scour::Testing::ComponentOf<PtdDragSnapBack>(world, id); }
-    // Down, a move that begins the drag, a move of `by` beyond it, and (unless told not to) the release.
+    // Down, a move that begins the drag, a move to `by` from the press, and (unless told not to) the release.
     void Drag(Vector2 from, Vector2 by, bool release = true) {
         world.Backend().Down(from);
         world.Step(1, kDt);
         world.Backend().Move(from + Vector2(10, 0));
         world.Step(1, kDt);
-        world.Backend().Move(from + Vector2(10, 0) + by);
+        world.Backend().Move(from + by);
         world.Step(1, kDt);
         if (release) {
-            world.Backend().Up(from + Vector2(10, 0) + by);
+            world.Backend().Up(from + by);
             world.Step(1, kDt);
         }
     }
@@ -114,7 +114,7 @@ TEST_F(DragSnapBackTest, SetDefaultDuringADragMakesTheDropPlaceTheNewHome) {
     Broadcast("ev_towel_here");
     EXPECT_EQ(Snap("Towel")->OriginParent(), nullptr);
     EXPECT_EQ(Snap("Towel")->OriginPos(), Vector2(-170, -60));
-    world.Backend().Up(OnScreen({-160, -60}));
+    world.Backend().Up(OnScreen({-170, -60}));
     world.Step(40, kDt);
     EXPECT_EQ(Obj("Towel")->GetNode().Parent()->Name(), "Main");
     EXPECT_EQ(Obj("Towel")->Parent(), nullptr);

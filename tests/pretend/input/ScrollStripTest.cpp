@@ -101,7 +101,7 @@ TEST_F(ScrollStripTest, BlockingStripIgnoresItsItemsButScrollsFromItsOwnArea) {
     Swipe(OnScreen({-400, 200}), {-60, 0});
     world.Step(80, kDt);
     EXPECT_EQ(Pos("Locker/Bars"), Vector2(0, 0));
-    EXPECT_EQ(Pos("Locker/Bars/Fish"), Vector2(-460, 0));
+    EXPECT_EQ(Pos("Locker/Bars/Fish"), Vector2(-450, 0)) << "the finger went 10 right, then 60 left";
     Swipe(OnScreen({100, 200}), {-5000, 0});
     world.Step(80, kDt);
     EXPECT_EQ(Pos("Locker/Bars"), Vector2(-300, 0));

@@ -137,15 +137,15 @@ protected:
     // a frame of `dt` for each touch.
     void DragTo(const std::string& id, Vantry::Platform::Vector2 to, float dt) {
         const Vantry::Platform::Vector2 from = OnScreen(ScreenPos(id));
-        const Vantry::Platform::Vector2 lag(10, 0);  // the drag starts once the finger has moved
         world.Backend().Down(from);
         world.Step(1, dt);
-        world.Backend().Move(from + lag);
+        world.Backend().Move(from +
+                             Vantry::Platform::Vector2(10, 0));  // the drag starts once the finger moves
         world.Step(1, dt);
-        world.Backend().Move(OnScreen(to) + lag);
+        world.Backend().Move(OnScreen(to));  // the pressed point comes along under the finger
         world.Step(1, dt);
         ASSERT_EQ(ScreenPos(id), to);
-        world.Backend().Up(OnScreen(to) + lag);
+        world.Backend().Up(OnScreen(to));
         world.Step(1, dt);
     }
 

@@ -1,0 +1,36 @@
+#include "game/ScourHintGlow.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/Fields.h"
+#include "platform/Node.h"
+
+namespace Ostrel::Cleaning {
+
+using namespace Vantry::Platform;
+
+void ScourHintGlow::Fields(FieldVisitor& v) {
+    v.Field("m_target", m_target);
+    v.Field("m_pulse", m_pulse);
+    v.Field("m_period", m_period);
+}
+
+void ScourHintGlow::Start() {
+    if (m_target != nullptr) {
+        m_targetStart = m_target->Rect().WorldPosition();
+    }
+}
+
+void ScourHintGlow::Update(float dt) {
+    if (m_target != nullptr && m_target->Rect().WorldPosition() != m_targetStart) {
+        GetNode().SetActive(false);
+        return;
+    }
+    m_time = m_period > 0.0f ? std::fmod(m_time + dt, m_period) : 0.0f;
+    const float phase = m_period > 0.0f ? m_time / m_period : 0.0f;
+    const float s = 1.0f + m_pulse * std::sin(phase * 2.0f * std::numbers::pi_v<float>);
+    GetNode().Rect().SetLocalScale({s, s});
+}
+
+}  // namespace Ostrel::Cleaning

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/GameBehaviours.h"
+#include "platform/BuildList.h"
+#include "testkit/HeadlessWorld.h"
+#include "testkit/ScreenLayout.h"
+
+using Scour::Testing::HeadlessWorld;
+using Scour::Testing::ScreenLayoutFaults;
+using Vantry::Platform::BuildList;
+using Vantry::Platform::Vector2;
+
+namespace {
+
+constexpr float kDt = 1.0f / 64.0f;
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) {
+        out += "\n  " + l;
+    }
+    return out;
+}
+
+// Tablets from 4:3 to 16:10, phones in landscape from 19.5:9 to 21:9.
+class EveryScreenShape : public ::testing::TestWithParam<Vector2> {};
+
+}  // namespace
+
+TEST_P(EveryScreenShape, EverySceneOfTheBuildListShowsItsTextsAndTouchTargetsWholeAndApart) {
+    const Vector2 screen = GetParam();
+    BuildList list;
+    std::string error;
+    ASSERT_TRUE(
+        BuildList::Load(std::filesystem::path(SCOUR_ASSETS_DIR) / "scenes" / "build.json", list, error))
+        << error;
+    ASSERT_GT(list.Count(), 0);
+    HeadlessWorld world(screen);
+    Ostrel::Cleaning::RegisterAllBehaviours(world.Rt().Registry());
+    ASSERT_TRUE(world.Rt().Boot(&error)) << error;
+    for (const std::string& name : list.Names()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(world.LoadScene(name));
+        world.Step(2, kDt);
+        const std::vector<std::string> faults = ScreenLayoutFaults(world.GetStage(), screen);
+        EXPECT_TRUE(faults.empty()) << name << " at " << screen.x << "x" << screen.y << ":" << Lines(faults);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TabletsAndPhones, EveryScreenShape,
+                         ::testing::Values(Vector2(1024, 768), Vector2(1280, 800), Vector2(2340, 1080),
+                                           Vector2(2560, 1080)),
+                         [](const ::testing::TestParamInfo<Vector2>& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
+                         });
+
+// The check itself, on small scenes of a 1280 x 800 screen whose root puts (0, 0) at the screen's centre.
+TEST(ScreenLayoutCheck, FindsWhatIsCutOffOrCrowdedAndLetsWhatIsMeantBe) {
+    // A touch target: the title's bubble takes clicks.
+    const std::string touch = R"("behaviours": [{"type": "ScourTitleBounce"}])";
+    struct Case {
+        const char* why;
+        std::string nodes;
+        std::vector<std::string> faults;  // a part of each fault line, in order
+    };
+    const Case cases[] = {
+        {"apart and on the screen",
+         R"({"name": "Word", "rect": {"pos": [0, 300], "size": [400, 60]}, "text": {"text": "Hello"}},
+            {"name": "Ball", "rect": {"pos": [0, 0], "size": [100, 100]}, "image": {}, )" +
+             touch + "}",
+         {}},
+        {"a text cut off at the top",
+         R"({"name": "Word", "rect": {"pos": [0, 380], "size": [400, 60]}, "text": {"text": "Hello"}})",
+         {"text 'Screen/Word' [440..840 x 750..810] is not wholly on the screen"}},
+        {"a touch target past the left edge",
+         R"({"name": "Ball", "rect": {"pos": [-620, 0], "size": [100, 100]}, "image": {}, )" + touch + "}",
+         {"touch target 'Screen/Ball' [-30..70 x 350..450] is not wholly on the screen"}},
+        {"two touch targets on each other",
+         R"({"name": "Ball", "rect": {"pos": [0, 0], "size": [100, 100]}, )" + touch + R"(},
+            {"name": "Cube", "rect": {"pos": [90, 0], "size": [100, 100]}, )" +
+             touch + "}",
+         {"touch target 'Screen/Ball' [590..690 x 350..450] overlaps touch target 'Screen/Cube'"}},
+        {"a text over a touch target",
+         R"({"name": "Ball", "rect": {"pos": [0, 0], "size": [100, 100]}, )" + touch + R"(},
+            {"name": "Word", "rect": {"pos": [0, 60], "size": [400, 60]}, "text": {"text": "Hello"}})",
+         {"touch target 'Screen/Ball' [590..690 x 350..450] overlaps text 'Screen/Word'"}},
+        {"a text running into a picture",
+         R"({"name": "House", "rect": {"pos": [0, 0], "size": [300, 300]}, "image": {}},
+            {"name": "Word", "rect": {"pos": [0, 160], "size": [400, 60]}, "text": {"text": "Hello"}})",
+         {"text 'Screen/Word' [440..840 x 530..590] runs into picture 'Screen/House'"}},
+        {"a picture drawn over a text",
+         R"({"name": "Word", "rect": {"pos": [0, 160], "size": [400, 60]}, "text": {"text": "Hello"}},
+            {"name": "House", "rect": {"pos": [0, 0], "size": [300, 300]}, "image": {}})",
+         {"text 'Screen/Word' [440..840 x 530..590] runs into picture 'Screen/House'"}},
+        {"a text on a sign that holds it, a label on its button",
+         R"({"name": "Sign", "rect": {"pos": [0, 200], "size": [500, 100]}, "image": {}},
+            {"name": "Word", "rect": {"pos": [0, 200], "size": [400, 60]}, "text": {"text": "Hello"}},
+            {"name": "Button", "rect": {"size": [200, 100]}, "image": {}, )" +
+             touch + R"(, "children": [
+              {"name": "Label", "rect": {"size": [300, 50]}, "text": {"text": "Go"}}]})",
+         {}},
+        {"tiles marked as meant to lie behind the text",
+         R"({"name": "Tiles", "mayOverlap": true, "children": [
+              {"name": "Tile", "rect": {"pos": [150, 200], "size": [256, 256]}, "image": {}}]},
+            {"name": "Word", "rect": {"pos": [0, 200], "size": [400, 60]}, "text": {"text": "Hello"}})",
+         {}},
+        {"hidden things: inactive, transparent, cut away by a mask",
+         R"({"name": "Gone", "active": false, "rect": {"pos": [0, 500]}, "text": {"text": "Hello"}},
+            {"name": "Ghost", "rect": {"pos": [0, 500]}, "text": {"text": "Hello", "color": [0, 0, 0, 0]}},
+            {"name": "Strip", "rect": {"pos": [0, -300], "size": [400, 100]}, "mask": {}, "children": [
+              {"name": "Toys", "rect": {"size": [1600, 100]}, )" +
+             touch + R"(, "children": [
+                {"name": "Far", "rect": {"pos": [700, 0]}, )" +
+             touch + R"(}]}]})",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        HeadlessWorld world;
+        Ostrel::Cleaning::RegisterAllBehaviours(world.Rt().Registry());
+        std::string error;
+        ASSERT_TRUE(world.LoadSceneText(
+            R"({"nodes": [{"name": "Screen", "rect": {"pos": [640, 400], "size": [1280, 800]},
+            "children": [)" +
+                c.nodes + "]}]}",
+            &error))
+            << error;
+        world.Step(1, kDt);
+        const std::vector<std::string> faults = ScreenLayoutFaults(world.GetStage(), {1280, 800});
+        ASSERT_EQ(faults.size(), c.faults.size()) << Lines(faults);
+        for (size_t i = 0; i < faults.size(); ++i) {
+            EXPECT_NE(faults[i].find(c.faults[i]), std::string::npos) << faults[i];
+        }
+    }
+}
