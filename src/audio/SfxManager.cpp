@@ -1,11 +1,21 @@
 #include "audio/SfxManager.h"
 
+#include <cstdint>
+#include <limits>
+
+#include "audio/AudioSystem.h"
+#include "core/VantryEngine.h"
 #include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
 
 namespace Vantry::Audio {
+
+SfxManager* SfxManager::Find(const Core::VantryEngine* engine) {
+    const auto* audio = engine != nullptr ? engine->GetSystem<AudioSystem>() : nullptr;
+    return audio != nullptr ? audio->GetManager<SfxManager>() : nullptr;
+}
 
 void SfxManager::Fields(Platform::FieldVisitor& v) {
     v.Field("m_sources", m_sources);
@@ -77,7 +87,10 @@ void SfxManager::PlaySound(const SfxData& sfxData) {
     if (sfxData.m_shouldUnique && IsSoundPlaying(sfxData.m_sfxName)) {
         return;
     }
-    const int plays = sfxData.m_loopCount < 0 ? -1 : sfxData.m_loopCount + 1;
+    // One play more than the loops it asks for; the largest count from scene data stays the largest.
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    const std::int32_t loops = sfxData.m_loopCount;
+    const int plays = loops < 0 ? -1 : (loops == kMost ? kMost : loops + 1);
     PlaySound(sfxData.m_sfxName, plays, sfxData.m_delay, sfxData.m_isFadeOnPlay, nullptr);
 }
 

@@ -1,20 +1,18 @@
 #include "platform/BuildList.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/Files.h"
 
 namespace Vantry::Platform {
 
 bool BuildList::Load(const std::filesystem::path& file, BuildList& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto text = ReadWholeFile(file);
+    if (!text) {
         error = file.string() + ": cannot be read";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto j = nlohmann::json::parse(text.str(), nullptr, false);
+    const auto j = nlohmann::json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
         error = file.string() + ": expected {\"scenes\": [names]}";
         return false;

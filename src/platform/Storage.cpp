@@ -5,9 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "platform/Files.h"
 
 namespace Vantry::Platform {
 
@@ -34,13 +34,7 @@ bool Storage::Exists(const std::string& fileName) const {
 }
 
 std::optional<std::string> Storage::Read(const std::string& fileName) const {
-    std::ifstream in(PathOf(fileName), std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return ReadWholeFile(PathOf(fileName));
 }
 
 bool Storage::Write(const std::string& fileName, const std::string& content) const {

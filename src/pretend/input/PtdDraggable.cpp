@@ -1,9 +1,7 @@
 #include "pretend/input/PtdDraggable.h"
 
-#include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/ISceneStarter.h"
-#include "core/VantryEngine.h"
 #include "platform/Node.h"
 #include "pretend/IGameController.h"
 #include "pretend/PtdObject.h"
@@ -17,9 +15,7 @@ using Generic::RectTransformExtensions;
 void PtdDraggable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_tapArea.Resize();
-    Core::VantryEngine* engine = sceneStarter.Engine();
-    auto* audio = engine != nullptr ? engine->GetSystem<Audio::AudioSystem>() : nullptr;
-    m_sfxManager = audio != nullptr ? audio->GetManager<Audio::SfxManager>() : nullptr;
+    m_sfxManager = Audio::SfxManager::Find(sceneStarter.Engine());
     if (Owner() == nullptr) {
         return;
     }
