@@ -3,19 +3,12 @@
 #include <cstdint>
 #include <limits>
 
-#include "audio/AudioSystem.h"
-#include "core/VantryEngine.h"
 #include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
 
 namespace Vantry::Audio {
-
-SfxManager* SfxManager::Find(const Core::VantryEngine* engine) {
-    const auto* audio = engine != nullptr ? engine->GetSystem<AudioSystem>() : nullptr;
-    return audio != nullptr ? audio->GetManager<SfxManager>() : nullptr;
-}
 
 void SfxManager::Fields(Platform::FieldVisitor& v) {
     v.Field("m_sources", m_sources);

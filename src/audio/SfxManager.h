@@ -12,10 +12,6 @@
 #include "platform/Behaviour.h"
 #include "platform/audio/AudioClip.h"
 
-namespace Vantry::Core {
-class VantryEngine;
-}
-
 namespace Vantry::Audio {
 
 // Sound effects and music on a fixed pool of players. Requests for unknown clips or when every player is
@@ -24,9 +20,6 @@ class SfxManager : public Platform::Behaviour, public IAudioManager {
 public:
     VANTRY_BEHAVIOUR(SfxManager)
     static constexpr float kPlayFadeSpeed = 0.5f;
-
-    // The effects manager of the engine's audio system, if the engine, the system and the manager all exist.
-    static SfxManager* Find(const Core::VantryEngine* engine);
 
     float Volume() const override { return m_volume; }
     // Effects volume: every player whose clip is none of the three music clips.

@@ -1,5 +1,6 @@
 #include "game/ScourPlayButton.h"
 
+#include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/VantryEngine.h"
 #include "platform/Fields.h"
@@ -32,7 +33,7 @@ void ScourPlayButton::OnDestroy() {
 void ScourPlayButton::OnTap(const PointerEventData& /*data*/) {
     ++m_taps;
     if (!m_sound.empty()) {
-        if (auto* sfx = Vantry::Audio::SfxManager::Find(Vantry::Core::VantryEngine::Instance())) {
+        if (auto* sfx = Vantry::Audio::AudioSystem::SfxOf(Vantry::Core::VantryEngine::Instance())) {
             sfx->PlaySound(m_sound, 0, 0.0f, false);
         }
     }

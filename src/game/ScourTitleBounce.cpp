@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/VantryEngine.h"
 #include "platform/Fields.h"
@@ -25,7 +26,7 @@ void ScourTitleBounce::Fields(FieldVisitor& v) {
 void ScourTitleBounce::Start() {
     // Players take the effect volume only once the music names are known and a volume is set. Until the game
     // system does that at start-up, the title does it for its own pop.
-    if (auto* sfx = Vantry::Audio::SfxManager::Find(Vantry::Core::VantryEngine::Instance())) {
+    if (auto* sfx = Vantry::Audio::AudioSystem::SfxOf(Vantry::Core::VantryEngine::Instance())) {
         sfx->SetBGMName("bg_menu", "bg_game", "bg_intro");
         sfx->SetVolume(sfx->Volume());
     }
@@ -54,7 +55,7 @@ void ScourTitleBounce::OnTap(const PointerEventData&) {
         m_hint->SetActive(false);
     }
     if (!m_sound.empty()) {
-        if (auto* sfx = Vantry::Audio::SfxManager::Find(Vantry::Core::VantryEngine::Instance())) {
+        if (auto* sfx = Vantry::Audio::AudioSystem::SfxOf(Vantry::Core::VantryEngine::Instance())) {
             sfx->PlaySound(m_sound, 1, 0.0f, false);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/ISceneStarter.h"
 #include "pretend/IGameController.h"
@@ -11,7 +12,7 @@ namespace Vantry::Pretend {
 void PtdNavigatorScene::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_gameController = &gameController;
-    m_sfxManager = Audio::SfxManager::Find(sceneStarter.Engine());
+    m_sfxManager = Audio::AudioSystem::SfxOf(sceneStarter.Engine());
 }
 
 bool PtdNavigatorScene::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {

@@ -1,5 +1,6 @@
 #include "pretend/input/PtdDraggable.h"
 
+#include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/ISceneStarter.h"
 #include "platform/Node.h"
@@ -15,7 +16,7 @@ using Generic::RectTransformExtensions;
 void PtdDraggable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_tapArea.Resize();
-    m_sfxManager = Audio::SfxManager::Find(sceneStarter.Engine());
+    m_sfxManager = Audio::AudioSystem::SfxOf(sceneStarter.Engine());
     if (Owner() == nullptr) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/ISceneStarter.h"
 #include "platform/Log.h"
@@ -28,7 +29,7 @@ void PtdTappable::InitComponent(Core::ISceneStarter& sceneStarter, IGameControll
         gestures.SetTappable();
         gestures.OnTapListeners() += [this](Platform::Vector2 pos) { OnTap(pos); };
     }
-    m_sfxManager = Audio::SfxManager::Find(sceneStarter.Engine());
+    m_sfxManager = Audio::AudioSystem::SfxOf(sceneStarter.Engine());
 }
 
 void PtdTappable::OnLoaded() {
