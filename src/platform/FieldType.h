@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -155,35 +154,6 @@ struct FieldTraits<std::vector<T>> {
                     FieldTraits<T>::Get().copy(&d[i], &s[i], ctx);
                 }
             }};
-        return type;
-    }
-};
-
-// A value that scene data may leave out: absent (or null) is none.
-template <class T>
-struct FieldTraits<std::optional<T>> {
-    static const FieldType& Get() {
-        static const FieldType type{"optional",
-                                    [](const nlohmann::json& in, void* value, FieldLoadContext& ctx) {
-                                        auto& slot = *static_cast<std::optional<T>*>(value);
-                                        slot.reset();
-                                        if (!in.is_null()) {
-                                            FieldTraits<T>::Get().load(in, &slot.emplace(), ctx);
-                                        }
-                                    },
-                                    [](const void* value, FieldDumpContext& ctx) {
-                                        const auto& slot = *static_cast<const std::optional<T>*>(value);
-                                        return slot ? FieldTraits<T>::Get().dump(&*slot, ctx)
-                                                    : nlohmann::json(nullptr);
-                                    },
-                                    [](void* dst, const void* src, FieldCopyContext& ctx) {
-                                        auto& d = *static_cast<std::optional<T>*>(dst);
-                                        const auto& s = *static_cast<const std::optional<T>*>(src);
-                                        d.reset();
-                                        if (s) {
-                                            FieldTraits<T>::Get().copy(&d.emplace(), &*s, ctx);
-                                        }
-                                    }};
         return type;
     }
 };

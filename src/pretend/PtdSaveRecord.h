@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/Fields.h"
+#include "platform/OptionalField.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/events/BaseReceiverEv.h"
 

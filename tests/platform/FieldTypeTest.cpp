@@ -8,6 +8,7 @@
 #include "platform/FieldDumpContext.h"
 #include "platform/FieldLoadContext.h"
 #include "platform/FieldType.h"
+#include "platform/OptionalField.h"
 #include "platform/SceneDataError.h"
 
 namespace Vantry::Platform {
