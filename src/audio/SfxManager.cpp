@@ -1,5 +1,8 @@
 #include "audio/SfxManager.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -77,7 +80,10 @@ void SfxManager::PlaySound(const SfxData& sfxData) {
     if (sfxData.m_shouldUnique && IsSoundPlaying(sfxData.m_sfxName)) {
         return;
     }
-    const int plays = sfxData.m_loopCount < 0 ? -1 : sfxData.m_loopCount + 1;
+    // One play more than the loops it asks for; the largest count from scene data stays the largest.
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    const std::int32_t loops = sfxData.m_loopCount;
+    const int plays = loops < 0 ? -1 : (loops == kMost ? kMost : loops + 1);
     PlaySound(sfxData.m_sfxName, plays, sfxData.m_delay, sfxData.m_isFadeOnPlay, nullptr);
 }
 

@@ -3,7 +3,6 @@
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/ISceneStarter.h"
-#include "core/VantryEngine.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "pretend/PtdObject.h"
@@ -16,9 +15,7 @@ using Vantry::Pretend::EventScope;
 void PtdTweensController::InitComponent(Vantry::Core::ISceneStarter& sceneStarter,
                                         Vantry::Pretend::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    Vantry::Core::VantryEngine* engine = sceneStarter.Engine();
-    auto* audio = engine != nullptr ? engine->GetSystem<Vantry::Audio::AudioSystem>() : nullptr;
-    m_sfxManager = audio != nullptr ? audio->GetManager<Vantry::Audio::SfxManager>() : nullptr;
+    m_sfxManager = Vantry::Audio::AudioSystem::SfxOf(sceneStarter.Engine());
     m_tweener.Add(GetNode(), true);
     m_isReseting = false;
     m_tweener.PlayExistingTween(m_tweenReset, [] {});

@@ -33,9 +33,7 @@ void ScourPlayButton::OnDestroy() {
 void ScourPlayButton::OnTap(const PointerEventData& /*data*/) {
     ++m_taps;
     if (!m_sound.empty()) {
-        auto* engine = Vantry::Core::VantryEngine::Instance();
-        auto* audio = engine == nullptr ? nullptr : engine->GetSystem<Vantry::Audio::AudioSystem>();
-        if (auto* sfx = audio == nullptr ? nullptr : audio->GetManager<Vantry::Audio::SfxManager>()) {
+        if (auto* sfx = Vantry::Audio::AudioSystem::SfxOf(Vantry::Core::VantryEngine::Instance())) {
             sfx->PlaySound(m_sound, 0, 0.0f, false);
         }
     }

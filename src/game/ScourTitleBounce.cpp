@@ -23,18 +23,10 @@ void ScourTitleBounce::Fields(FieldVisitor& v) {
     v.Field("m_sound", m_sound);
 }
 
-namespace {
-Vantry::Audio::SfxManager* Effects() {
-    auto* engine = Vantry::Core::VantryEngine::Instance();
-    auto* audio = engine == nullptr ? nullptr : engine->GetSystem<Vantry::Audio::AudioSystem>();
-    return audio == nullptr ? nullptr : audio->GetManager<Vantry::Audio::SfxManager>();
-}
-}  // namespace
-
 void ScourTitleBounce::Start() {
     // Players take the effect volume only once the music names are known and a volume is set. Until the game
     // system does that at start-up, the title does it for its own pop.
-    if (auto* sfx = Effects()) {
+    if (auto* sfx = Vantry::Audio::AudioSystem::SfxOf(Vantry::Core::VantryEngine::Instance())) {
         sfx->SetBGMName("bg_menu", "bg_game", "bg_intro");
         sfx->SetVolume(sfx->Volume());
     }
@@ -63,7 +55,7 @@ void ScourTitleBounce::OnTap(const PointerEventData&) {
         m_hint->SetActive(false);
     }
     if (!m_sound.empty()) {
-        if (auto* sfx = Effects()) {
+        if (auto* sfx = Vantry::Audio::AudioSystem::SfxOf(Vantry::Core::VantryEngine::Instance())) {
             sfx->PlaySound(m_sound, 1, 0.0f, false);
         }
     }

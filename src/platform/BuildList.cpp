@@ -1,24 +1,21 @@
 #include "platform/BuildList.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/Files.h"
 #include "platform/JsonInput.h"
 
 namespace Vantry::Platform {
 
 bool BuildList::Load(const std::filesystem::path& file, BuildList& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto text = ReadWholeFile(file);
+    if (!text) {
         error = file.string() + ": cannot be read";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     nlohmann::json j;
     std::string why;
-    if (!JsonInput::Parse(text.str(), j, why)) {
+    if (!JsonInput::Parse(*text, j, why)) {
         error = file.string() + ": " + why;
         return false;
     }

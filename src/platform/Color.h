@@ -2,6 +2,20 @@
 
 namespace Vantry::Platform {
 
+// The value of one hexadecimal digit, or -1 for any other character.
+constexpr int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
 // Four float channels in 0..1.
 struct Color {
     float r = 1.0f;

@@ -94,19 +94,6 @@ std::int64_t IntegerValue(const json& in, std::int64_t lo, std::int64_t hi, Fiel
     return v;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // A field list gathered into a table, to look fields up by name.
 class Collector : public FieldVisitor {
 public:

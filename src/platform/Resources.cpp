@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Files.h"
 #include "platform/Node.h"
 #include "platform/SceneLoader.h"
 #include "platform/Sprite.h"
@@ -59,10 +60,7 @@ bool SvgAttribute(const std::string& tag, const std::string& name, float& out) {
 }
 
 bool SvgSize(const std::filesystem::path& file, Vector2& size) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    const std::string text = s.str();
+    const std::string text = ReadWholeFile(file).value_or("");
     const size_t open = text.find("<svg");
     if (open == std::string::npos) {
         return false;

@@ -1,14 +1,13 @@
 #include "platform/SceneLoader.h"
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/BehaviourRegistry.h"
 #include "platform/CanvasScaler.h"
 #include "platform/FieldLoadContext.h"
 #include "platform/Fields.h"
+#include "platform/Files.h"
 #include "platform/GroupAlpha.h"
 #include "platform/Image.h"
 #include "platform/JsonInput.h"
@@ -237,14 +236,12 @@ SceneLoader::SceneLoader(const BehaviourRegistry& registry, Resources& resources
 
 bool SceneLoader::LoadFile(const std::filesystem::path& file, std::vector<std::unique_ptr<Node>>& roots,
                            std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto text = ReadWholeFile(file);
+    if (!text) {
         error = file.string() + ": cannot be read";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), file.string(), roots, error);
+    return LoadText(*text, file.string(), roots, error);
 }
 
 bool SceneLoader::LoadText(std::string_view text, const std::string& displayName,

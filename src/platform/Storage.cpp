@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/Files.h"
+
 namespace Vantry::Platform {
 
 namespace {
@@ -92,34 +94,7 @@ bool Storage::Exists(const std::string& fileName) const {
 }
 
 std::optional<std::string> Storage::Read(const std::string& fileName) const {
-    // Non-blocking open: a named pipe put in the file's place must not hang the game.
-    const int fd = ::open(PathOf(fileName).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string out;
-    char buf[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof(buf));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) {
-            break;
-        }
-        out.append(buf, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return out;
+    return ReadWholeFile(PathOf(fileName));
 }
 
 bool Storage::Write(const std::string& fileName, const std::string& content) const {

@@ -5,7 +5,6 @@
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/ISceneStarter.h"
-#include "core/VantryEngine.h"
 #include "pretend/IGameController.h"
 
 namespace Vantry::Pretend {
@@ -13,9 +12,7 @@ namespace Vantry::Pretend {
 void PtdNavigatorScene::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_gameController = &gameController;
-    Core::VantryEngine* engine = sceneStarter.Engine();
-    auto* audio = engine != nullptr ? engine->GetSystem<Audio::AudioSystem>() : nullptr;
-    m_sfxManager = audio != nullptr ? audio->GetManager<Audio::SfxManager>() : nullptr;
+    m_sfxManager = Audio::AudioSystem::SfxOf(sceneStarter.Engine());
 }
 
 bool PtdNavigatorScene::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {

@@ -16,13 +16,9 @@ void PtdSaveRecord::InitComponent(Core::ISceneStarter& sceneStarter, IGameContro
     }
 }
 
-bool PtdSaveRecord::HasPattern() const {
-    return !m_shouldSaveEvs.m_eventId.empty() || m_shouldSaveEvs.m_compareEvType != ComparisonType::Match;
-}
-
 bool PtdSaveRecord::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!IsActive() || !HasPattern() || !m_shouldSaveEvs.Matches(ev, scope, false)) {
+    if (!IsActive() || !m_shouldSaveEvs || !m_shouldSaveEvs->Matches(ev, scope, false)) {
         return false;
     }
     if (m_persister != nullptr) {

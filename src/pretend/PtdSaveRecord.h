@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Fields.h"
+#include "platform/OptionalField.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/events/BaseReceiverEv.h"
 
@@ -10,8 +13,7 @@ class GamePersisters;
 
 namespace Vantry::Pretend {
 
-// Writes every save file when its pattern matches. A pattern left empty (no event id, plain match) counts
-// as absent, so an unconfigured component never saves.
+// Writes every save file when its pattern matches. Without a pattern in scene data it never saves.
 class PtdSaveRecord : public PtdComponentActive {
 public:
     VANTRY_BEHAVIOUR(PtdSaveRecord)
@@ -25,10 +27,9 @@ public:
     void OnStartGame() override {}
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
-    BaseReceiverEv m_shouldSaveEvs;
+    std::optional<BaseReceiverEv> m_shouldSaveEvs;
 
 private:
-    bool HasPattern() const;
     Core::GamePersisters* m_persister = nullptr;
 };
 

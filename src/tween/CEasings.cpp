@@ -1,13 +1,6 @@
 #include "tween/CEasings.h"
 
-#include "tween/Back.h"
-#include "tween/Bounce.h"
-#include "tween/Circular.h"
-#include "tween/Cubic.h"
-#include "tween/Exponential.h"
-#include "tween/Quadratic.h"
-#include "tween/Quartic.h"
-#include "tween/Quintic.h"
+#include "tween/EasingCurves.h"
 
 namespace Vantry::Tween {
 

@@ -3,7 +3,6 @@
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/ISceneStarter.h"
-#include "core/VantryEngine.h"
 #include "platform/Node.h"
 #include "pretend/input/CGestureHandler.h"
 
@@ -13,9 +12,7 @@ ScreenNavigator::ScreenNavigator() = default;
 ScreenNavigator::~ScreenNavigator() = default;
 
 void ScreenNavigator::Setup(Core::ISceneStarter& sceneStarter, IViewManager& viewManager) {
-    Core::VantryEngine* engine = sceneStarter.Engine();
-    auto* audio = engine != nullptr ? engine->GetSystem<Audio::AudioSystem>() : nullptr;
-    m_sfxManager = audio != nullptr ? audio->GetManager<Audio::SfxManager>() : nullptr;
+    m_sfxManager = Audio::AudioSystem::SfxOf(sceneStarter.Engine());
     m_viewManager = &viewManager;
     m_tapHandler = std::make_unique<CGestureHandler>(GetNode());
     m_tapHandler->SetTappable();

@@ -1,11 +1,14 @@
 #include "util/CapacityData.h"
 
+#include <limits>
+
 #include "platform/Fields.h"
 
 namespace Vantry::Generic {
 
 bool CapacityData::Add() {
-    if (m_cur == m_max) {
+    // A count set above the capacity keeps counting, up to the top of the range.
+    if (m_cur == m_max || m_cur == std::numeric_limits<std::int32_t>::max()) {
         return false;
     }
     m_cur += 1;
@@ -13,11 +16,11 @@ bool CapacityData::Add() {
 }
 
 bool CapacityData::Remove() {
-    m_cur -= 1;
-    if (m_cur < 0) {
+    if (m_cur <= 0) {
         m_cur = 0;
         return false;
     }
+    m_cur -= 1;
     return true;
 }
 

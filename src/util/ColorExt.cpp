@@ -9,22 +9,9 @@ namespace Vantry::Generic {
 
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 bool ParseByte(std::string_view text, size_t at, int& out) {
-    const int hi = HexDigit(text[at]);
-    const int lo = HexDigit(text[at + 1]);
+    const int hi = Platform::HexDigit(text[at]);
+    const int lo = Platform::HexDigit(text[at + 1]);
     if (hi < 0 || lo < 0) {
         return false;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "audio/AudioTestWorld.h"
 #include "audio/BgmManager.h"
 #include "audio/SfxData.h"
@@ -80,6 +82,17 @@ TEST(SfxManagerTest, LoopCountPlaysOneMoreTimeThanItSays) {
         EXPECT_FALSE(w.sfx->IsSoundPlaying("pop")) << c.loopCount;
         EXPECT_EQ(w.BusyCount(), 0) << c.loopCount;
     }
+}
+
+TEST(SfxManagerTest, LargestLoopCountPlaysThatManyTimes) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    AudioTestWorld w;
+    w.sfx->PlaySound(Sfx("pop", kMost));
+    CSound* s = PlayerOf(w, "pop");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->LoopCount(), kMost);
+    w.Step(20);
+    EXPECT_TRUE(w.sfx->IsSoundPlaying("pop"));
 }
 
 TEST(SfxManagerTest, NegativeLoopCountPlaysUntilStopped) {

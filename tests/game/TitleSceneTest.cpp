@@ -62,6 +62,8 @@ TEST_F(TitleScene, TappingTheBubbleWobblesItAndHidesTheHint) {
                     ->GetSystem<Vantry::Audio::AudioSystem>()
                     ->GetManager<Vantry::Audio::SfxManager>();
     ASSERT_NE(sfx, nullptr);
+    EXPECT_EQ(Vantry::Audio::AudioSystem::SfxOf(Vantry::Core::VantryEngine::Instance()), sfx);
+    EXPECT_EQ(Vantry::Audio::AudioSystem::SfxOf(nullptr), nullptr);
     EXPECT_FALSE(sfx->IsSoundPlaying("pop"));
     world.Tap(onBubble);
     EXPECT_EQ(toy->TapCount(), 1);

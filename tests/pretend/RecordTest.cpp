@@ -116,6 +116,19 @@ TEST_F(RecordTest, StringKeepsTheLastEventIdAndReachesTheFileWithTheNextSave) {
     EXPECT_NE(text().find(R"({"k":"last","v":"ev_room_kitchen"})"), std::string::npos);
 }
 
+TEST_F(RecordTest, SaveRecordPatternOfASenderAloneSaves) {
+    Load(R"({"type": "PtdSaveRecord", "m_shouldSaveEvs": {"m_type": 1, "m_senderId": "Far"}})");
+    auto text = [&] {
+        std::ifstream in(world.DataFolder() / "ptddata.txt");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    persister->GetRecord().InsertPair(Pretend::KVData("mark", 1));
+    gc->BroadcastEvent(nullptr, BaseSenderEv("Near", ""));
+    EXPECT_EQ(text().find("mark"), std::string::npos);
+    gc->BroadcastEvent(nullptr, BaseSenderEv("Far", ""));
+    EXPECT_NE(text().find("mark"), std::string::npos);
+}
+
 TEST_F(RecordTest, SaveRecordWithoutPatternNeverSaves) {
     Load(R"({"type": "PtdSaveRecord"})");
     const auto file = world.DataFolder() / "ptddata.txt";

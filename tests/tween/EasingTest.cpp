@@ -4,14 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "tween/Back.h"
-#include "tween/Bounce.h"
 #include "tween/CEasings.h"
-#include "tween/Circular.h"
-#include "tween/Elastic.h"
-#include "tween/Exponential.h"
-#include "tween/Quadratic.h"
-#include "tween/Sinusoidal.h"
+#include "tween/EasingCurves.h"
 
 namespace Vantry::Tween {
 namespace {

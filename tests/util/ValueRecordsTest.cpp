@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/FieldLoadContext.h"
@@ -130,6 +132,17 @@ TEST(CapacityDataTest, CountAboveCapacityKeepsCounting) {
     EXPECT_FALSE(c.IsFull());
     EXPECT_TRUE(c.Add());
     EXPECT_EQ(c.Cur(), 6);
+}
+
+TEST(CapacityDataTest, CountingStopsAtTheEndsOfTheRange) {
+    constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kBottom = std::numeric_limits<std::int32_t>::min();
+    CapacityData high(2, kTop);
+    EXPECT_FALSE(high.Add());
+    EXPECT_EQ(high.Cur(), kTop);
+    CapacityData low(2, kBottom);
+    EXPECT_FALSE(low.Remove());
+    EXPECT_EQ(low.Cur(), 0);
 }
 
 TEST(CapacityDataTest, LoadsFromSceneData) {

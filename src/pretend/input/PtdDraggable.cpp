@@ -22,9 +22,7 @@ using Generic::RectTransformExtensions;
 void PtdDraggable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_tapArea.Resize();
-    Core::VantryEngine* engine = sceneStarter.Engine();
-    auto* audio = engine != nullptr ? engine->GetSystem<Audio::AudioSystem>() : nullptr;
-    m_sfxManager = audio != nullptr ? audio->GetManager<Audio::SfxManager>() : nullptr;
+    m_sfxManager = Audio::AudioSystem::SfxOf(sceneStarter.Engine());
     if (Owner() == nullptr) {
         return;
     }

@@ -5,7 +5,6 @@
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/ISceneStarter.h"
-#include "core/VantryEngine.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "pretend/PtdObject.h"
@@ -30,9 +29,7 @@ void PtdTappable::InitComponent(Core::ISceneStarter& sceneStarter, IGameControll
         gestures.SetTappable();
         gestures.OnTapListeners() += [this](Platform::Vector2 pos) { OnTap(pos); };
     }
-    Core::VantryEngine* engine = sceneStarter.Engine();
-    auto* audio = engine != nullptr ? engine->GetSystem<Audio::AudioSystem>() : nullptr;
-    m_sfxManager = audio != nullptr ? audio->GetManager<Audio::SfxManager>() : nullptr;
+    m_sfxManager = Audio::AudioSystem::SfxOf(sceneStarter.Engine());
 }
 
 void PtdTappable::OnLoaded() {
