@@ -14,6 +14,7 @@ void PtdConfetti::InitParticle(PtdParticleController& controller, Platform::Node
 
 void PtdConfetti::ResetParticle() {
     const Platform::Vector2 size = AreaSize();
+    m_bottom = -size.y / 2.0f - kBelowArea;
     const float x = static_cast<float>(SignedNext(0, Round(size.x / 2.0f)));
     // Above the top edge; an area lower than the gap still starts the piece above it.
     const float y = static_cast<float>(m_rand.Next(30, Round(size.y)) + Round(size.y / 2.0f));
@@ -62,7 +63,7 @@ void PtdConfetti::UpdateMove(float dt) {
     if (passed) {
         SetXTargetAndSpeed();
     }
-    if (pos.y < -AreaSize().y / 2.0f - kBelowArea) {
+    if (pos.y < m_bottom) {
         OnHide();
     }
 }

@@ -28,6 +28,8 @@ private:
     void SetXTargetAndSpeed();
 
     float m_targetX = 0.0f;
+    // Where the piece starts to fade: below the area as it was when the piece was reset.
+    float m_bottom = 0.0f;
 };
 
 }  // namespace Vantry::Pretend
