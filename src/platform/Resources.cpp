@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/SceneLoader.h"
 #include "platform/Sprite.h"
@@ -96,9 +97,22 @@ Resources::Resources(std::vector<std::filesystem::path> roots) : m_roots(std::mo
 
 Resources::~Resources() = default;
 
+bool Resources::IsInsideAssets(const std::string& relative) {
+    return !relative.empty() && relative[0] != '/' && relative.find("..") == std::string::npos &&
+           relative.find(':') == std::string::npos && relative.find('\\') == std::string::npos &&
+           relative.find('\0') == std::string::npos;
+}
+
+void Resources::Reject(const std::string& relative) const {
+    if (!relative.empty() && m_rejected.insert(relative).second) {
+        Log::Info("resource path " + relative + " leaves the game's resources: nothing is loaded");
+    }
+}
+
 std::filesystem::path Resources::Find(const std::string& relative) const {
     // Outside input names resources; nothing may climb out of the asset folders.
-    if (relative.empty() || relative[0] == '/' || relative.find("..") != std::string::npos) {
+    if (!IsInsideAssets(relative)) {
+        Reject(relative);
         return {};
     }
     for (const auto& root : m_roots) {
@@ -115,6 +129,10 @@ const Sprite* Resources::GetSprite(const std::string& path) {
     auto it = m_sprites.find(path);
     if (it != m_sprites.end()) {
         return it->second.get();
+    }
+    if (!IsInsideAssets(path)) {
+        Reject(path);
+        return nullptr;
     }
     for (const char* ext : {".svg", ".png"}) {
         const auto file = Find(path + ext);
@@ -134,12 +152,21 @@ const Sprite* Resources::GetSprite(const std::string& path) {
     return nullptr;
 }
 
-std::vector<const Sprite*> Resources::GetSprites(const std::string& folder) {
+const std::vector<const Sprite*>& Resources::GetSprites(const std::string& folder) {
+    auto cached = m_folders.find(folder);
+    if (cached != m_folders.end()) {
+        return cached->second;
+    }
+    std::vector<const Sprite*>& out = m_folders[folder];
+    if (!IsInsideAssets(folder)) {
+        Reject(folder);
+        return out;
+    }
     std::vector<std::string> names;
     for (const auto& root : m_roots) {
         std::error_code ec;
         const auto dir = root / folder;
-        if (folder.find("..") != std::string::npos || !std::filesystem::is_directory(dir, ec)) {
+        if (!std::filesystem::is_directory(dir, ec)) {
             continue;
         }
         for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
@@ -151,7 +178,6 @@ std::vector<const Sprite*> Resources::GetSprites(const std::string& folder) {
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
-    std::vector<const Sprite*> out;
     for (const auto& n : names) {
         if (const Sprite* s = GetSprite(folder + "/" + n)) {
             out.push_back(s);

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Sprite.h"
+#include "pretend/PtdObject.h"
+#include "pretend/input/CGestureHandler.h"
+#include "pretend/logic/LogicTestScene.h"
+#include "pretend/logic/PtdCloneable.h"
+#include "pretend/logic/PtdStackCloner.h"
+#include "pretend/logic/PtdTapCloneable.h"
+#include "pretend/logic/PtdTapCloneableCore.h"
+
+using Scour::Testing::LogicWorld;
+using Scour::Testing::OnScreen;
+using Vantry::Platform::LogLevel;
+using Vantry::Platform::Node;
+using Vantry::Platform::Vector2;
+using Vantry::Pretend::PtdCloneable;
+using Vantry::Pretend::PtdStackCloner;
+using Vantry::Pretend::PtdTapCloneableCore;
+
+namespace {
+
+// Two sticker boards over the same folders ("extra" has a second "wide", left out). Board sizes its copies
+// to a larger side of 100; Half halves them first and caps them at 100. "twice" is matched by two undo
+// patterns of Board.
+const char* kBoards = R"(
+  {"name": "Board", "rect": {"size": [400, 400]},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdCloneable",
+     "m_reference": "Scene/Main/Board/Sticker", "m_cloneArea": "Scene/Main/Board",
+     "m_spriteFolders": ["sprites/logic/stickers", "sprites/logic/extra"], "m_maxCount": 3,
+     "m_cloneEvs": [{"m_type": 1, "m_eventId": "wide", "m_maxSize": 100},
+                    {"m_type": 1, "m_eventId": "small", "m_maxSize": 100},
+                    {"m_type": 1, "m_eventId": "ghost", "m_maxSize": 100},
+                    {"m_type": 1, "m_eventId": "round"}],
+     "m_undoEvs": [{"m_type": 1, "m_eventId": "undo"}, {"m_type": 1, "m_eventId": "twice"},
+                   {"m_type": 1, "m_eventId": "twice"}],
+     "m_hasClonedEv": true, "m_clonedEv": {"m_eventId": "cloned"},
+     "m_hasUndoneEv": true, "m_undoneEv": {"m_eventId": "undone"}}],
+   "children": [{"name": "Sticker", "rect": {"size": [10, 10]}, "image": {"hitTest": false}}]},
+  {"name": "Half", "rect": {"pos": [0, 300], "size": [100, 100]},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdCloneable",
+     "m_reference": "Scene/Main/Half/Sticker", "m_cloneArea": "Scene/Main/Half",
+     "m_spriteFolders": ["sprites/logic/stickers"], "m_maxCount": 2,
+     "m_cloneEvs": [{"m_type": 1, "m_eventId": "wide", "m_compareEvType": 0, "m_nativeSizeRatio": 0.5,
+                     "m_maxSize": 100},
+                    {"m_type": 1, "m_eventId": "mid", "m_nativeSizeRatio": 0.5, "m_maxSize": 100}],
+     "m_undoEvs": [{"m_type": 1, "m_eventId": "undo"}]}],
+   "children": [{"name": "Sticker", "rect": {"size": [10, 10]}, "image": {"hitTest": false}}]},)";
+
+class CloneableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(w.Load(kBoards, &error)) << error;
+    }
+    PtdCloneable& Board() { return *w.Comp<PtdCloneable>("Board"); }
+    Node* Copy(const char* path) { return w.world.GetStage().Find(path); }
+    static std::string SpriteOf(const Node* n) {
+        const auto* s = n->GetImage()->GetSprite();
+        return s != nullptr ? s->Path() : "";
+    }
+    // Names of the shown copies, the latest last.
+    std::vector<std::string> Shown() {
+        std::vector<std::string> out;
+        for (const Node* n : Board().Released()) {
+            out.push_back(n->Name());
+        }
+        return out;
+    }
+
+    LogicWorld w;
+};
+
+TEST_F(CloneableTest, CopiesComeFromTheTopOfThePoolAndUndoTakesTheLatestBack) {
+    ASSERT_EQ(Board().Items().size(), 3u);
+    for (const char* name : {"Sticker", "Sticker1", "Sticker2"}) {
+        const Node* n = Copy((std::string("Scene/Main/Board/") + name).c_str());
+        ASSERT_NE(n, nullptr) << name;
+        EXPECT_FALSE(n->IsActiveSelf()) << name;
+    }
+    w.Send("wide");
+    w.Send("small");
+    w.Send("round");
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Sticker2", "Sticker1", "Sticker"}));
+    for (const Node* n : Board().Released()) {
+        EXPECT_TRUE(n->IsActiveSelf());
+    }
+    EXPECT_EQ(Copy("Scene/Main/Board")->Child(2)->Name(), "Sticker") << "the latest is drawn on top";
+    w.Send("wide");
+    EXPECT_EQ(Shown().size(), 3u) << "an empty pool shows nothing more";
+    EXPECT_EQ(w.Heard("cloned").size(), 3u);
+
+    w.Send("undo");
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Sticker2", "Sticker1"}));
+    EXPECT_FALSE(Copy("Scene/Main/Board/Sticker")->IsActiveSelf());
+    w.Send("twice");
+    EXPECT_TRUE(Shown().empty()) << "two matching undo patterns take two copies back";
+    EXPECT_EQ(w.Heard("undone").size(), 3u);
+    w.Send("undo");
+    EXPECT_EQ(w.Heard("undone").size(), 3u) << "nothing shown, nothing undone";
+    // The copies go out again last in, first out.
+    w.Send("wide");
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Sticker2"}));
+}
+
+TEST_F(CloneableTest, CopiesAreSizedByRatioAndMaximumFromTheFirstSpriteOfAName) {
+    struct Case {
+        const char* object;
+        const char* ev;
+        Vector2 size;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {"Board", "round", {10, 10}, "sprites/logic/extra/round"},      // no sizing asked: kept
+        {"Board", "wide", {100, 40}, "sprites/logic/stickers/wide"},    // 300 x 120 shrinks to 100
+        {"Board", "small", {100, 40}, "sprites/logic/stickers/small"},  // 50 x 20 grows to 100
+        {"Half", "wide", {100, 40}, "sprites/logic/stickers/wide"},     // 150 x 60, capped at 100
+        {"Half", "mid", {50, 20}, "sprites/logic/stickers/mid"},        // 50 x 20, under the cap
+    };
+    for (const Case& c : cases) {
+        w.Send(c.ev);
+        const Node* copy = w.Comp<PtdCloneable>(c.object)->Released().back();
+        EXPECT_EQ(copy->Rect().Size(), c.size) << c.object << " " << c.ev;
+        EXPECT_EQ(SpriteOf(copy), c.sprite) << c.object << " " << c.ev;
+        w.Send("undo");
+    }
+    EXPECT_TRUE(w.world.Rt().GetLog().Contains("name wide twice: sprites/logic/extra/wide is left out",
+                                               LogLevel::Info));
+}
+
+TEST_F(CloneableTest, ACopyWithoutASpriteShowsEmptyAndKeepsItsSize) {
+    w.Send("ghost");
+    ASSERT_EQ(Shown().size(), 1u);
+    const Node* copy = Board().Released().back();
+    EXPECT_EQ(copy->GetImage()->GetSprite(), nullptr);
+    EXPECT_EQ(copy->Rect().Size(), Vector2(10, 10)) << "no sprite, nothing to size from";
+}
+
+TEST_F(CloneableTest, FreedCopiesLeaveBothStacks) {
+    w.Send("wide");
+    w.Send("small");
+    Node* shown = Board().Released().back();
+    Node* hidden = Board().Items().back();
+    w.world.GetStage().Free(shown);
+    w.world.GetStage().Free(hidden);
+    w.world.Step(1, 0.125f);
+    EXPECT_EQ(Board().Released().size(), 1u);
+    EXPECT_TRUE(Board().Items().empty());
+    w.Send("twice");
+    EXPECT_TRUE(Board().Released().empty());
+    w.Send("wide");
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Sticker2"}));
+}
+
+// A core over three tap areas; Pad is a fourth object that places where it is tapped.
+const char* kTapBoards = R"(
+  {"name": "Core", "rect": {"size": [10, 10]},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdTapCloneableCore", "m_isAutoPlacement": true,
+     "m_tapCloneable": ["Scene/Main/A0", "Scene/Main/A1", "Scene/Main/A2"],
+     "m_reference": "Scene/Main/Core/Foam", "m_spriteFolders": ["sprites/logic/stickers"], "m_maxCount": 4,
+     "m_cloneEvs": [{"m_type": 1, "m_eventId": "tile", "m_maxSize": 20}],
+     "m_spriteSelectedEv": {"m_eventId": "selected"}, "m_allReleasedEv": {"m_eventId": "all_out"}}],
+   "children": [{"name": "Foam", "rect": {"size": [10, 10]}, "image": {"hitTest": false}}]},
+  {"name": "A0", "rect": {"pos": [-400, 0], "size": [200, 100]}, "image": {},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdTapCloneable"}]},
+  {"name": "A1", "rect": {"pos": [0, 0], "size": [200, 100]}, "image": {},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdTapCloneable"}]},
+  {"name": "A2", "rect": {"pos": [400, 0], "size": [200, 100]}, "image": {},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdTapCloneable"}]},
+  {"name": "Pad", "rect": {"pos": [0, 250], "size": [300, 200]}, "image": {},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdTapCloneableCore",
+     "m_tapCloneable": ["Scene/Main/Pad"], "m_reference": "Scene/Main/Pad/Drop",
+     "m_spriteFolders": ["sprites/logic/stickers"], "m_maxCount": 2,
+     "m_particleController": "Scene/Main/Sparkle",
+     "m_cloneEvs": [{"m_type": 1, "m_eventId": "mid"}, {"m_type": 1, "m_eventId": "ghost"}],
+     "m_undoEvs": [{"m_type": 1, "m_eventId": "undo"}],
+     "m_hasClonedEv": true, "m_clonedEv": {"m_eventId": "placed"},
+     "m_hasUndoneEv": true, "m_undoneEv": {"m_eventId": "unplaced"},
+     "m_allReleasedEv": {"m_eventId": "pad_full"}}, {"type": "PtdTapCloneable"}],
+   "children": [{"name": "Drop", "rect": {"size": [10, 10]}, "image": {"hitTest": false}}]},
+  {"name": "Sparkle", "rect": {"pos": [-600, -300], "size": [10, 10]}},)";
+
+class TapCloneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(w.Load(kTapBoards, &error)) << error;
+    }
+    PtdTapCloneableCore& Core(const char* id) { return *w.Comp<PtdTapCloneableCore>(id); }
+    LogicWorld w;
+};
+
+TEST_F(TapCloneTest, AutoPlacementGoesRoundTheAreasNearTheirCentres) {
+    PtdTapCloneableCore& core = Core("Core");
+    const int k = core.ActiveIndexPlacement();
+    ASSERT_GE(k, 0);
+    ASSERT_LT(k, 3);
+    const char* areas[] = {"A0", "A1", "A2"};
+    for (int i = 0; i < 4; ++i) {
+        w.Send("tile");
+        ASSERT_EQ(core.Released().size(), static_cast<size_t>(i + 1));
+        const Node* copy = core.Released().back();
+        EXPECT_EQ(copy->Parent()->Name(), areas[(k + i) % 3]) << i;
+        const Vector2 p = copy->Rect().AnchoredPosition();
+        EXPECT_LE(std::abs(p.x), 100.0f) << i;
+        EXPECT_LE(std::abs(p.y), 50.0f) << i;
+        EXPECT_EQ(p.x, std::floor(p.x)) << "whole numbers";
+        EXPECT_EQ(copy->Rect().Size(), Vector2(20, 10));
+        EXPECT_EQ(copy->Rect().LocalScale(), Vector2(1, 1));
+    }
+    EXPECT_EQ(w.Heard("selected").size(), 4u);
+    EXPECT_EQ(w.Heard("all_out").size(), 1u) << "the fourth copy empties the pool";
+    w.Send("tile");
+    EXPECT_EQ(core.Released().size(), 4u);
+}
+
+TEST_F(TapCloneTest, TapsPlaceTheSelectedSpriteWhereTappedUntilThePoolIsEmpty) {
+    PtdTapCloneableCore& pad = Core("Pad");
+    w.world.Tap(OnScreen({0, 250}));
+    EXPECT_TRUE(pad.Released().empty()) << "nothing selected yet";
+    w.Send("mid");
+    w.world.Tap(OnScreen({30, 270}));
+    w.world.Step(1, 0.125f);
+    ASSERT_EQ(pad.Released().size(), 1u);
+    const Node* copy = pad.Released().back();
+    EXPECT_EQ(copy->Parent()->Name(), "Pad");
+    EXPECT_EQ(copy->Rect().AnchoredPosition(), Vector2(30, 20));
+    EXPECT_EQ(copy->Rect().Size(), Vector2(10, 10)) << "no sizing asked";
+    const Node* sparkle = w.world.GetStage().Find("Scene/Main/Sparkle");
+    EXPECT_EQ(sparkle->Rect().WorldPosition(), copy->Rect().WorldPosition()) << "particles follow the copy";
+    EXPECT_EQ(w.Heard("placed").size(), 1u);
+
+    w.world.Tap(OnScreen({-50, 200}));
+    w.world.Step(1, 0.125f);
+    EXPECT_EQ(pad.Released().size(), 2u);
+    EXPECT_EQ(w.Heard("pad_full").size(), 1u);
+    w.world.Tap(OnScreen({0, 250}));
+    w.world.Step(1, 0.125f);
+    EXPECT_EQ(pad.Released().size(), 2u);
+
+    w.Send("undo");
+    EXPECT_EQ(pad.Released().size(), 1u);
+    EXPECT_FALSE(pad.Items().back()->IsActiveSelf());
+    EXPECT_EQ(w.Heard("unplaced").size(), 1u);
+    // A name the table lacks clears the selection: taps place nothing.
+    w.Send("ghost");
+    EXPECT_EQ(pad.SelectedSprite(), nullptr);
+    w.world.Tap(OnScreen({0, 250}));
+    w.world.Step(1, 0.125f);
+    EXPECT_EQ(pad.Released().size(), 1u);
+}
+
+// A stack on a tappable object: the stack cloner shares the object's gesture handler with the tap area.
+const char* kStack = R"(
+  {"name": "Tube", "rect": {"pos": [0, 0], "size": [300, 300]}, "image": {},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdStackCloner", "m_creamRef": "Scene/Main/Tube/Pile/Cream",
+     "m_maxItem": 3, "m_spriteFolder": "sprites/logic/cream", "m_creamContainer": "Scene/Main/Tube/Pile",
+     "m_cloneEvs": [{"m_type": 1, "m_eventId": "blob"}, {"m_type": 1, "m_eventId": "big"},
+                    {"m_type": 1, "m_eventId": "none"}]}],
+   "children": [{"name": "Pile", "rect": {"size": [100, 100]}, "children": [
+     {"name": "Cream", "rect": {"size": [10, 10]}, "image": {"hitTest": false}}]}]},)";
+
+TEST(StackClonerTest, CopiesStackUpwardsAndATapTakesTheBottomOneAway) {
+    LogicWorld w;
+    std::string error;
+    ASSERT_TRUE(w.Load(kStack, &error)) << error;
+    PtdStackCloner& stack = *w.Comp<PtdStackCloner>("Tube");
+    EXPECT_EQ(stack.Gestures(), w.Gc()->GetObjectById("Tube")->Gestures()) << "one handler per object";
+    w.Send("none");
+    EXPECT_TRUE(stack.Stacking().empty()) << "a name without a sprite stacks nothing";
+    for (int i = 0; i < 3; ++i) {
+        w.Send("blob");
+    }
+    w.Send("blob");
+    ASSERT_EQ(stack.Stacking().size(), 3u) << "three copies in the pool";
+    w.world.Step(2, 0.125f);
+    auto ys = [&] {
+        std::vector<float> out;
+        for (const Node* n : stack.Stacking()) {
+            out.push_back(n->Rect().AnchoredPosition().y);
+        }
+        return out;
+    };
+    EXPECT_EQ(ys(), (std::vector<float>{0, 40, 80}));
+    EXPECT_EQ(stack.Stacking()[0]->Rect().Size(), Vector2(60, 50));
+    const Node* bottom = stack.Stacking()[0];
+
+    w.world.Tap(OnScreen({0, 0}));
+    ASSERT_EQ(stack.Stacking().size(), 2u);
+    EXPECT_FALSE(bottom->IsActiveSelf());
+    w.world.Step(2, 0.125f);
+    EXPECT_EQ(ys(), (std::vector<float>{0, 40}));
+    // The slide takes 0.2 s.
+    stack.OnTap({});
+    w.world.Step(1, 0.0625f);
+    ASSERT_EQ(stack.Stacking().size(), 1u);
+    EXPECT_GT(ys()[0], 0.0f);
+    EXPECT_LT(ys()[0], 40.0f);
+    w.world.Step(1, 0.125f);
+    EXPECT_GT(ys()[0], 0.0f) << "still sliding at 0.1875 s";
+    w.world.Step(1, 0.0625f);
+    EXPECT_EQ(ys(), (std::vector<float>{0}));
+
+    w.Send("big");
+    w.world.Step(2, 0.125f);
+    EXPECT_EQ(stack.Stacking().back()->Rect().Size(), Vector2(200, 50)) << "400 x 100 shrunk to 200";
+}
+
+}  // namespace
