@@ -30,6 +30,8 @@ RuntimeOptions MakeRuntimeOptions(const AppOptions& app) {
     if (!app.dataDir.empty()) {
         opts.dataFolder = app.dataDir;
     }
+    // A session that ends (a logout, a shutdown, Ctrl+C) saves the room first.
+    opts.stopOnSignals = true;
     return opts;
 }
 

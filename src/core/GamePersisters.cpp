@@ -1,14 +1,20 @@
 #include "core/GamePersisters.h"
 
+#include "core/ISceneSaver.h"
 #include "core/JsonDataSerializer.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
+#include "platform/Stage.h"
 
 namespace Vantry::Core {
 
 GamePersisters::GamePersisters() = default;
-GamePersisters::~GamePersisters() = default;
+GamePersisters::~GamePersisters() {
+    if (m_runtime != nullptr) {
+        m_runtime->UnsubscribeLeaving(m_leavingSubscription);
+    }
+}
 
 void GamePersisters::InitSystem() {
     if (m_serializer != nullptr) {
@@ -29,6 +35,22 @@ void GamePersisters::InitSystem() {
     for (IPersister<>* p : m_persisters) {
         p->StartPersister(*this);
     }
+    m_runtime = rt;
+    m_leavingSubscription = rt->SubscribeLeaving([this] { SaveRunning(); });
+}
+
+void GamePersisters::SaveRunning() {
+    if (m_serializer == nullptr) {
+        return;
+    }
+    if (Platform::Stage* stage = GetNode().GetStage()) {
+        for (const auto& root : stage->Roots()) {
+            for (ISceneSaver* saver : root->GetBehavioursInSubtree<ISceneSaver>(false)) {
+                saver->WriteSceneState();
+            }
+        }
+    }
+    SaveAll();
 }
 
 void GamePersisters::SaveAll() {

@@ -8,6 +8,10 @@
 #include "core/ISystem.h"
 #include "platform/Behaviour.h"
 
+namespace Vantry::Platform {
+class Runtime;
+}
+
 namespace Vantry::Core {
 
 // The global system that owns the save-file persisters found in its subtree and the serializer they share.
@@ -38,6 +42,9 @@ public:
 
     // Every persister writes its file, in tree order.
     void SaveAll();
+    // What the game saves when it leaves (the window closes, a stop signal, the background): the running
+    // scene writes its state (every active `ISceneSaver` in the tree), then every file is saved.
+    void SaveRunning();
     void ResetPersisters();
 
     // None before `InitSystem`, or when the system lives outside a runtime.
@@ -46,6 +53,8 @@ public:
 private:
     std::vector<IPersister<>*> m_persisters;
     std::unique_ptr<IDataSerializer> m_serializer;
+    Platform::Runtime* m_runtime = nullptr;
+    int m_leavingSubscription = 0;
 };
 
 }  // namespace Vantry::Core

@@ -1,5 +1,6 @@
 #include "platform/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/CanvasScaler.h"
@@ -18,6 +19,9 @@ Runtime::Runtime(RuntimeOptions options, IBackend& backend)
       m_audio(std::make_unique<SilentAudioDevice>()),
       m_stage(this),
       m_scenes(*this) {
+    if (m_options.stopOnSignals) {
+        m_stopSignals = std::make_unique<StopSignals>();
+    }
     m_pointersForget.Listen(m_stage, [this](const Node& n) { m_pointers.Forget(n); });
 }
 
@@ -25,6 +29,36 @@ Runtime::~Runtime() {
     // The whole tree, the engine's kept nodes too, goes before the services its behaviours use while they
     // end.
     m_stage.FreeAll();
+}
+
+void Runtime::RequestQuit() {
+    if (m_quit) {
+        return;
+    }
+    m_quit = true;
+    TellLeaving();
+}
+
+int Runtime::SubscribeLeaving(std::function<void()> callback) {
+    const int handle = m_nextLeavingHandle++;
+    m_leaving.push_back({handle, std::move(callback)});
+    return handle;
+}
+
+void Runtime::UnsubscribeLeaving(int handle) {
+    std::erase_if(m_leaving, [&](const LeavingListener& l) { return l.handle == handle; });
+}
+
+void Runtime::TellLeaving() {
+    // A copy: listeners may subscribe or leave while they are told.
+    const std::vector<LeavingListener> listeners = m_leaving;
+    for (const auto& l : listeners) {
+        const bool still = std::any_of(m_leaving.begin(), m_leaving.end(),
+                                       [&](const LeavingListener& x) { return x.handle == l.handle; });
+        if (still && l.callback) {
+            l.callback();
+        }
+    }
 }
 
 void Runtime::SetAudio(std::unique_ptr<IAudioDevice> audio) {
@@ -69,6 +103,9 @@ void Runtime::Step(float dt) {
         dt = 0.0f;
     }
     m_dt = dt > kMaxFrameTime ? kMaxFrameTime : dt;
+    if (m_stopSignals && m_stopSignals->TakeRequest()) {
+        RequestQuit();
+    }
     m_stage.BeginFrame();
     m_input.NewFrame();
     ApplyScalers();
@@ -77,7 +114,10 @@ void Runtime::Step(float dt) {
     for (const auto& ev : m_events) {
         switch (ev.type) {
             case InputEvent::Type::Quit:
-                m_quit = true;
+                RequestQuit();
+                break;
+            case InputEvent::Type::Background:
+                TellLeaving();
                 break;
             case InputEvent::Type::KeyDown:
                 m_input.Press(ev.key);

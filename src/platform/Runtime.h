@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/Stage.h"
+#include "platform/StopSignals.h"
 #include "platform/Storage.h"
 #include "platform/audio/IAudioDevice.h"
 
@@ -24,6 +26,8 @@ struct RuntimeOptions {
     std::vector<std::filesystem::path> assetRoots;
     std::filesystem::path dataFolder;
     bool echoLog = true;
+    // SIGTERM and SIGINT stop the run (saving first) instead of ending the process at once.
+    bool stopOnSignals = false;
 };
 
 // The platform engine of one run: the live tree, scenes, input, resources, storage and the frame loop.
@@ -57,7 +61,15 @@ public:
     float DeltaTime() const { return m_dt; }
     long FrameCount() const { return m_frame; }
     bool QuitRequested() const { return m_quit; }
-    void RequestQuit() { m_quit = true; }
+    // Ends the run after this frame; the leaving listeners are told first (once).
+    void RequestQuit();
+
+    // Listeners are told, on the main thread, when the run may end soon: the window is closed, the run is
+    // asked to quit (a stop signal included), or the app goes to the background, where the system may end
+    // it without another word. They save what must not be lost. They may subscribe and leave while told.
+    int SubscribeLeaving(std::function<void()> callback);
+    void UnsubscribeLeaving(int handle);
+    void TellLeaving();
 
     // Fits every root canvas to the screen.
     void ApplyScalers();
@@ -80,6 +92,13 @@ private:
     float m_dt = 0.0f;
     long m_frame = 0;
     bool m_quit = false;
+    struct LeavingListener {
+        int handle;
+        std::function<void()> callback;
+    };
+    std::vector<LeavingListener> m_leaving;
+    int m_nextLeavingHandle = 1;
+    std::unique_ptr<StopSignals> m_stopSignals;
 };
 
 }  // namespace Vantry::Platform

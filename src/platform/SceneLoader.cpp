@@ -43,8 +43,12 @@ public:
     Builder(const BehaviourRegistry& registry, Resources& resources, FieldLoadContext& ctx)
         : m_registry(registry), m_resources(resources), m_ctx(ctx) {}
 
-    std::unique_ptr<Node> Build(const json& in, const std::string& parentPath) {
+    std::unique_ptr<Node> Build(const json& in, const std::string& parentPath, int depth = 1) {
         m_ctx.SetNodePath(parentPath.empty() ? "(root)" : parentPath + "/?");
+        if (depth > SceneLoader::kMaxNodeDepth) {
+            m_ctx.Fail("nodes are nested deeper than " + std::to_string(SceneLoader::kMaxNodeDepth) +
+                       " levels");
+        }
         if (!in.is_object()) {
             m_ctx.Fail("a node must be an object");
         }
@@ -149,7 +153,7 @@ public:
                 m_ctx.Fail("expected an array of nodes");
             }
             for (const auto& c : children) {
-                node->AddChild(Build(c, path));
+                node->AddChild(Build(c, path, depth + 1));
                 m_ctx.SetNodePath(path);
             }
         }

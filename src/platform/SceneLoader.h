@@ -17,6 +17,10 @@ class Resources;
 // the file, the node path and the field.
 class SceneLoader {
 public:
+    // Nodes nested deeper than this make a damaged file (building, waking and freeing go down the tree one
+    // call per level).
+    static constexpr int kMaxNodeDepth = 100;
+
     SceneLoader(const BehaviourRegistry& registry, Resources& resources);
 
     bool LoadFile(const std::filesystem::path& file, std::vector<std::unique_ptr<Node>>& roots,

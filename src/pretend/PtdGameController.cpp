@@ -238,14 +238,21 @@ void PtdGameController::Save() {
     if (m_persister == nullptr) {
         return;
     }
+    WriteSceneState();
+    if (m_persisters != nullptr) {
+        m_persisters->SaveAll();
+    }
+}
+
+void PtdGameController::WriteSceneState() {
+    if (m_persister == nullptr) {
+        return;
+    }
     m_persister->ClearSaveables();
     for (PtdObject* obj : m_saveableObjects) {
         if (obj->IsSaveable()) {
             m_persister->SetObjectData(obj->OnSave());
         }
-    }
-    if (m_persisters != nullptr) {
-        m_persisters->SaveAll();
     }
 }
 

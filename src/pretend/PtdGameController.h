@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ISceneController.h"
+#include "core/ISceneSaver.h"
 #include "platform/Behaviour.h"
 #include "platform/Fields.h"
 #include "platform/FreeListener.h"
@@ -26,7 +27,10 @@ class PtdSystem;
 
 // The scene controller of a pretend-play scene: builds the scene's objects, drives them through set-up,
 // load and start, updates them, routes every event between them, saves the scene and leaves it.
-class PtdGameController : public Platform::Behaviour, public Core::ISceneController, public IGameController {
+class PtdGameController : public Platform::Behaviour,
+                          public Core::ISceneController,
+                          public Core::ISceneSaver,
+                          public IGameController {
 public:
     VANTRY_BEHAVIOUR(PtdGameController)
 
@@ -53,6 +57,8 @@ public:
 
     // Writes every saveable object's record into the scene's saved state, then every save file.
     void Save();
+    // The first half of a save: every saveable object's record into the scene's saved state.
+    void WriteSceneState() override;
 
     // Registered objects in registration order.
     const std::vector<PtdObject*>& Objects() const { return m_objectOrder; }

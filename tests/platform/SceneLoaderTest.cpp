@@ -147,3 +147,46 @@ TEST_F(SceneLoaderTest, CommentsAreAllowedAndNullsClearReferences) {
         << error;
     EXPECT_EQ(roots[0]->GetBehaviour<Probe>()->m_node, nullptr);
 }
+
+TEST_F(SceneLoaderTest, HostileFilesFailWithAClearErrorInsteadOfCrashing) {
+    const auto nested = [](int levels) {
+        std::string text = R"({"nodes": [)";
+        for (int i = 0; i < levels; ++i) {
+            text += R"({"name": "N", "children": [)";
+        }
+        for (int i = 0; i < levels; ++i) {
+            text += "]}";
+        }
+        return text + "]}";
+    };
+    const std::string deepValue = R"({"nodes": [{"name": "A", "behaviours": [{"type": "Probe", "m_label": )" +
+                                  std::string(300000, '[') + std::string(300000, ']') + "}]}]}";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"number too large",
+         R"({"nodes": [{"name": "A", "behaviours": [{"type": "Probe", "m_speed": 1e400}]}]})",
+         "room.json: node 'A': field 'behaviours[0](Probe).m_speed': the number 1e400 is too large for a "
+         "double"},
+        {"number too large for an int",
+         R"({"nodes": [{"name": "A", "behaviours": [{"type": "Probe", "m_count": -1E+999}]}]})",
+         "field 'behaviours[0](Probe).m_count': the number -1E+999 is too large for a double"},
+        {"number too large in an element", R"({"nodes": [{"name": "A", "rect": {"pos": [1e400, 0]}}]})",
+         "room.json: node 'A': field 'rect.pos"},
+        {"number too large for a name", R"({"nodes": [{"name": 1e400}]})",
+         "field 'name': expected a non-empty string"},
+        {"a value nested too deep", deepValue, "room.json: nested deeper than 256 levels at line 1"},
+        {"nodes nested too deep", nested(SceneLoader::kMaxNodeDepth + 1),
+         "nodes are nested deeper than 100 levels"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(Load(c.text)) << c.what;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << "\n  got: " << error.substr(0, 300);
+        EXPECT_TRUE(roots.empty()) << c.what;
+    }
+    // At the limit it still loads.
+    EXPECT_TRUE(Load(nested(SceneLoader::kMaxNodeDepth))) << error.substr(0, 300);
+}

@@ -22,8 +22,15 @@ std::filesystem::path FreshFolder() {
 }  // namespace
 
 HeadlessWorld::HeadlessWorld(Vector2 screen, std::vector<std::filesystem::path> extraAssetRoots)
-    : m_dataFolder(FreshFolder()), m_backend(screen) {
+    : HeadlessWorld(screen, std::move(extraAssetRoots), FreshFolder()) {
+    m_ownsDataFolder = true;
+}
+
+HeadlessWorld::HeadlessWorld(Vector2 screen, std::vector<std::filesystem::path> extraAssetRoots,
+                             std::filesystem::path dataFolder, bool stopOnSignals)
+    : m_dataFolder(std::move(dataFolder)), m_ownsDataFolder(false), m_backend(screen) {
     RuntimeOptions opts;
+    opts.stopOnSignals = stopOnSignals;
     opts.assetRoots = std::move(extraAssetRoots);
     opts.assetRoots.push_back(SCOUR_TEST_DATA_DIR);
     opts.assetRoots.push_back(SCOUR_ASSETS_DIR);
@@ -35,8 +42,10 @@ HeadlessWorld::HeadlessWorld(Vector2 screen, std::vector<std::filesystem::path> 
 
 HeadlessWorld::~HeadlessWorld() {
     m_runtime.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(m_dataFolder, ec);
+    if (m_ownsDataFolder) {
+        std::error_code ec;
+        std::filesystem::remove_all(m_dataFolder, ec);
+    }
 }
 
 bool HeadlessWorld::LoadSceneText(const std::string& text, std::string* error, int buildIndex) {

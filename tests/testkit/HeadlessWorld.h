@@ -16,6 +16,10 @@ class HeadlessWorld {
 public:
     explicit HeadlessWorld(Vantry::Platform::Vector2 screen = {1280, 800},
                            std::vector<std::filesystem::path> extraAssetRoots = {});
+    // A run in `dataFolder`, which is kept (a later run can read what this one saved); with
+    // `stopOnSignals` SIGTERM and SIGINT stop the run as they stop the game.
+    HeadlessWorld(Vantry::Platform::Vector2 screen, std::vector<std::filesystem::path> extraAssetRoots,
+                  std::filesystem::path dataFolder, bool stopOnSignals = false);
     ~HeadlessWorld();
 
     Vantry::Platform::Runtime& Rt() { return *m_runtime; }
@@ -40,6 +44,7 @@ public:
 
 private:
     std::filesystem::path m_dataFolder;
+    bool m_ownsDataFolder = true;
     Vantry::Platform::HeadlessBackend m_backend;
     std::unique_ptr<Vantry::Platform::Runtime> m_runtime;
 };

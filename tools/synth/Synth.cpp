@@ -1,10 +1,13 @@
 #include "Synth.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <numbers>
 #include <sstream>
+#include <system_error>
 
 namespace Synth {
 
@@ -16,19 +19,103 @@ struct Voice {
            lowpass = 0, vibrato = 0;
 };
 
-Voice ReadVoice(const nlohmann::json& j, const Voice& base) {
-    Voice v = base;
-    v.wave = j.value("wave", v.wave);
-    v.start = j.value("start", v.start);
-    v.dur = j.value("dur", v.dur);
-    v.freq = j.value("freq", v.freq);
-    v.freqEnd = j.value("freqEnd", v.freqEnd);
-    v.attack = j.value("attack", v.attack);
-    v.release = j.value("release", v.release);
-    v.gain = j.value("gain", v.gain);
-    v.lowpass = j.value("lowpass", v.lowpass);
-    v.vibrato = j.value("vibrato", v.vibrato);
-    return v;
+// Reads recipe fields, each checked against its range; the first bad one is named in `error`.
+class Reader {
+public:
+    Reader(const nlohmann::json& j, std::string where, std::string& error)
+        : m_j(j), m_where(std::move(where)), m_error(error) {}
+
+    bool Ok() const { return m_error.empty(); }
+    // Every key must be one of these.
+    void Only(std::initializer_list<const char*> keys) {
+        for (auto it = m_j.begin(); Ok() && it != m_j.end(); ++it) {
+            if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return it.key() == k; })) {
+                Fail(it.key(), "unknown field");
+            }
+        }
+    }
+    void Number(const char* key, double lo, double hi, double& out) {
+        const auto it = m_j.find(key);
+        if (!Ok() || it == m_j.end()) {
+            return;
+        }
+        if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < lo ||
+            it->get<double>() > hi) {
+            Fail(key, "expected a number from " + Text(lo) + " to " + Text(hi));
+            return;
+        }
+        out = it->get<double>();
+    }
+    void String(const char* key, std::string& out) {
+        const auto it = m_j.find(key);
+        if (!Ok() || it == m_j.end()) {
+            return;
+        }
+        if (!it->is_string()) {
+            Fail(key, "expected a string");
+            return;
+        }
+        out = it->get<std::string>();
+    }
+    void Bool(const char* key, bool& out) {
+        const auto it = m_j.find(key);
+        if (!Ok() || it == m_j.end()) {
+            return;
+        }
+        if (!it->is_boolean()) {
+            Fail(key, "expected true or false");
+            return;
+        }
+        out = it->get<bool>();
+    }
+    // The array under `key` (objects only), or an empty one.
+    std::vector<nlohmann::json> Objects(const char* key) {
+        const auto it = m_j.find(key);
+        if (!Ok() || it == m_j.end()) {
+            return {};
+        }
+        if (!it->is_array() ||
+            !std::all_of(it->begin(), it->end(), [](const auto& e) { return e.is_object(); })) {
+            Fail(key, "expected an array of objects");
+            return {};
+        }
+        return std::vector<nlohmann::json>(it->begin(), it->end());
+    }
+    void Fail(const std::string& key, const std::string& problem) {
+        m_error = m_where + (key.empty() ? "" : "." + key) + ": " + problem;
+    }
+
+private:
+    static std::string Text(double v) {
+        std::ostringstream s;
+        s << v;
+        return s.str();
+    }
+
+    const nlohmann::json& m_j;
+    std::string m_where;
+    std::string& m_error;
+};
+
+// Longest time, in seconds, any start, duration, attack, release or beat may take.
+constexpr double kMaxSeconds = 30;
+constexpr double kMaxHertz = 20000;
+
+bool ReadVoice(Reader& r, Voice& v) {
+    r.String("wave", v.wave);
+    if (r.Ok() && v.wave != "sine" && v.wave != "triangle" && v.wave != "soft" && v.wave != "noise") {
+        r.Fail("wave", "expected sine, triangle, soft or noise, got \"" + v.wave + "\"");
+    }
+    r.Number("start", 0, kMaxSeconds, v.start);
+    r.Number("dur", 0, kMaxSeconds, v.dur);
+    r.Number("freq", 1, kMaxHertz, v.freq);
+    r.Number("freqEnd", 1, kMaxHertz, v.freqEnd);
+    r.Number("attack", 0, kMaxSeconds, v.attack);
+    r.Number("release", 0, kMaxSeconds, v.release);
+    r.Number("gain", 0, 16, v.gain);
+    r.Number("lowpass", 0, kMaxHertz, v.lowpass);
+    r.Number("vibrato", 0, 100, v.vibrato);
+    return r.Ok();
 }
 
 // A cheap deterministic noise source, so the build always makes the same files.
@@ -79,6 +166,9 @@ void RenderVoice(const Voice& v, std::vector<float>& out, bool loop, Noise& nois
         }
         filtered += alpha * (s - filtered);
         long at = first + i;
+        if (out.empty()) {
+            break;
+        }
         if (at >= static_cast<long>(out.size())) {
             if (!loop) {
                 break;
@@ -113,37 +203,89 @@ float Synth::NoteFrequency(const std::string& name) {
 }
 
 std::vector<float> Synth::Render(const nlohmann::json& recipe, std::string& error) {
-    const double length = recipe.value("length", 0.0);
-    if (!(length > 0 && length <= 30)) {
-        error = "length must be within (0, 30] seconds";
+    error.clear();
+    if (!recipe.is_object()) {
+        error = "a sound must be an object";
         return {};
     }
-    const bool loop = recipe.value("loop", false);
-    std::vector<float> out(static_cast<size_t>(length * kSampleRate), 0.0f);
-    Noise noise;
-    for (const auto& j : recipe.value("voices", nlohmann::json::array())) {
-        RenderVoice(ReadVoice(j, Voice{}), out, loop, noise);
+    std::string name;
+    {
+        Reader r(recipe, "sound", error);
+        r.String("name", name);
     }
-    for (const auto& track : recipe.value("tracks", nlohmann::json::array())) {
-        const Voice base = ReadVoice(track, Voice{});
-        const double beat = track.value("beat", 0.5);
+    if (!error.empty() || name.empty() || name.find_first_of("/\\.") != std::string::npos) {
+        error = "a sound needs a plain name";
+        return {};
+    }
+    Reader r(recipe, name, error);
+    r.Only({"name", "length", "peak", "loop", "voices", "tracks"});
+    double length = 0;
+    double peakWanted = 0.6;
+    bool loop = false;
+    r.Number("length", 1.0 / kSampleRate, kMaxSeconds, length);
+    if (r.Ok() && length == 0) {
+        r.Fail("length", "missing");
+    }
+    r.Number("peak", 0, 1, peakWanted);
+    r.Bool("loop", loop);
+    const std::vector<nlohmann::json> voices = r.Objects("voices");
+    const std::vector<nlohmann::json> tracks = r.Objects("tracks");
+    if (!r.Ok()) {
+        return {};
+    }
+    std::vector<float> out(std::max<size_t>(1, static_cast<size_t>(length * kSampleRate)), 0.0f);
+    Noise noise;
+    for (size_t i = 0; i < voices.size(); ++i) {
+        Reader vr(voices[i], name + ".voices[" + std::to_string(i) + "]", error);
+        vr.Only(
+            {"wave", "start", "dur", "freq", "freqEnd", "attack", "release", "gain", "lowpass", "vibrato"});
+        Voice v;
+        if (!ReadVoice(vr, v)) {
+            return {};
+        }
+        RenderVoice(v, out, loop, noise);
+    }
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        Reader tr(tracks[i], name + ".tracks[" + std::to_string(i) + "]", error);
+        tr.Only({"wave", "start", "attack", "release", "gain", "lowpass", "vibrato", "beat", "notes"});
+        Voice base;
+        double beat = 0.5;
+        std::string text;
+        ReadVoice(tr, base);
+        tr.Number("beat", 1e-3, kMaxSeconds, beat);
+        tr.String("notes", text);
+        if (!tr.Ok()) {
+            return {};
+        }
         double t = base.start;
-        std::istringstream notes(track.value("notes", std::string()));
+        std::istringstream notes(text);
         for (std::string token; notes >> token;) {
             const auto colon = token.find(':');
             const std::string note = token.substr(0, colon);
-            const double beats = colon == std::string::npos ? 1.0 : std::stod(token.substr(colon + 1));
+            double beats = 1.0;
+            if (colon != std::string::npos) {
+                const char* from = token.data() + colon + 1;
+                const char* to = token.data() + token.size();
+                const auto res = std::from_chars(from, to, beats);
+                if (res.ec != std::errc() || res.ptr != to || !(beats > 0 && beats <= 64)) {
+                    tr.Fail("notes", "'" + token + "': expected NOTE:BEATS with beats from 0 to 64");
+                    return {};
+                }
+            }
             if (note != "-") {
                 Voice v = base;
                 v.freq = NoteFrequency(note);
                 if (v.freq <= 0) {
-                    error = "unknown note '" + note + "'";
+                    tr.Fail("notes", "unknown note '" + note + "'");
                     return {};
                 }
                 v.freqEnd = -1;
                 v.start = t;
                 v.dur = beats * beat * 0.85;
-                RenderVoice(v, out, loop, noise);
+                // A note past the end of a one-shot sound is never heard; a looping one wraps only tails.
+                if (loop || t < length) {
+                    RenderVoice(v, out, loop, noise);
+                }
             }
             t += beats * beat;
         }
@@ -153,7 +295,7 @@ std::vector<float> Synth::Render(const nlohmann::json& recipe, std::string& erro
     for (float s : out) {
         peak = std::max(peak, std::fabs(s));
     }
-    const float target = static_cast<float>(recipe.value("peak", 0.6));
+    const auto target = static_cast<float>(peakWanted);
     if (peak > 0) {
         for (float& s : out) {
             s *= target / peak;

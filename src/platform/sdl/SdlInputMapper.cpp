@@ -55,7 +55,12 @@ void SdlInputMapper::Map(const SDL_Event& ev, std::vector<InputEvent>& out) {
     using T = InputEvent::Type;
     switch (ev.type) {
         case SDL_QUIT:
+        case SDL_APP_TERMINATING:
             out.push_back({T::Quit, -1, {}, Key::Unknown});
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            ReleaseAll(out);
+            out.push_back({T::Background, -1, {}, Key::Unknown});
             break;
         case SDL_KEYDOWN:
             if (ev.key.repeat == 0) {
@@ -113,6 +118,8 @@ void SdlInputMapper::Map(const SDL_Event& ev, std::vector<InputEvent>& out) {
                 out.push_back({T::Quit, -1, {}, Key::Unknown});
             } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 ReleaseAll(out);
+            } else if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                out.push_back({T::Background, -1, {}, Key::Unknown});
             }
             break;
         default:

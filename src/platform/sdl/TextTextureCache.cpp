@@ -42,10 +42,30 @@ TTF_Font* TextTextureCache::Font(bool bold) {
     return m_fonts[i].get();
 }
 
+std::string_view TextTextureCache::Drawn(std::string_view text) {
+    if (text.size() <= kMaxDrawnBytes) {
+        return text;
+    }
+    size_t end = kMaxDrawnBytes;
+    // Not inside a UTF-8 sequence: back to the first byte of the character there.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return text.substr(0, end);
+}
+
 const TextTextureCache::Rendered* TextTextureCache::Get(std::string_view text, int pixelSize, bool bold,
                                                         int wrapWidth, LineAlign align, long frame) {
     if (text.empty() || pixelSize <= 0) {
         return nullptr;
+    }
+    if (text.size() > kMaxDrawnBytes) {
+        if (!m_toldCut) {
+            m_toldCut = true;
+            Log::Warning("a text of " + std::to_string(text.size()) + " bytes is drawn cut to its first " +
+                         std::to_string(kMaxDrawnBytes) + " (said once)");
+        }
+        text = Drawn(text);
     }
     pixelSize = std::min(pixelSize, kMaxPixelSize);
     wrapWidth = std::max(wrapWidth, 0);

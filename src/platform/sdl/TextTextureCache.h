@@ -22,6 +22,9 @@ public:
     static constexpr long kKeepFrames = 600;
     // Largest font size rendered, in pixels; bigger text is drawn scaled up.
     static constexpr int kMaxPixelSize = 512;
+    // Longest text drawn, in bytes: wrapping costs more than the length grows, and a text of a few hundred
+    // thousand characters would hold up the frame for minutes. Longer text is cut (at a character).
+    static constexpr size_t kMaxDrawnBytes = 4096;
 
     enum class LineAlign {
         Left = TTF_WRAPPED_ALIGN_LEFT,
@@ -52,6 +55,8 @@ public:
     size_t Size() const { return m_entries.size(); }
     // How many times text was rendered.
     int RenderCount() const { return m_renders; }
+    // The part of `text` that is drawn.
+    static std::string_view Drawn(std::string_view text);
 
 private:
     struct Key {
@@ -91,6 +96,7 @@ private:
     std::map<Key, Rendered, Less> m_entries;
     long m_lastEviction = 0;
     int m_renders = 0;
+    bool m_toldCut = false;
 };
 
 }  // namespace Vantry::Platform

@@ -147,3 +147,25 @@ TEST(SdlInputMapper, KeysAndQuit) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].type, T::Quit);
 }
+
+TEST(SdlInputMapper, GoingToTheBackgroundOrBeingEndedByTheSystem) {
+    Mapper m;
+    SDL_Event e{};
+    e.type = SDL_APP_TERMINATING;
+    auto got = m.Feed(e);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].type, T::Quit);
+    // A finger still down is lifted first: nothing is held while the game is away.
+    m.Feed(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
+    e.type = SDL_APP_WILLENTERBACKGROUND;
+    got = m.Feed(e);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].type, T::PointerUp);
+    EXPECT_EQ(got[1].type, T::Background);
+    e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    got = m.Feed(e);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].type, T::Background);
+}

@@ -2,6 +2,7 @@
 
 #include "platform/headless/SoftwareCanvas.h"
 #include "platform/render/RenderScene.h"
+#include "platform/sdl/TextTextureCache.h"
 
 using namespace Vantry::Platform;
 using Scour::Testing::RenderScene;
@@ -183,4 +184,27 @@ TEST(TextRendering, AMissingFontIsReportedOnceAndDrawsNothing) {
     EXPECT_EQ(cache.Get("a", 20, false, 0, TextTextureCache::LineAlign::Left, 1), nullptr);
     EXPECT_EQ(cache.Get("b", 20, false, 0, TextTextureCache::LineAlign::Left, 2), nullptr);
     EXPECT_EQ(log.Count("cannot open font /nonexistent/font.ttf"), 1);
+}
+TEST(TextRendering, AHugeTextIsDrawnCutAndSaidOnce) {
+    std::string huge;
+    while (huge.size() < 300000) {
+        huge += "scrub the tub ";
+    }
+    RenderScene s;
+    AddText(s.canvas, huge, {400, 300}, 20, TextAlign::UpperLeft);
+    AddText(s.canvas, huge + "!", {400, 300}, 20, TextAlign::UpperLeft);
+    EXPECT_FALSE(DarkPixels(s.Shot()).Empty());
+    s.Shot();
+    EXPECT_EQ(s.world.Rt().GetLog().Count("is drawn cut to its first 4096"), 1);
+    // Both are the same text once cut.
+    EXPECT_EQ(s.Texts().Size(), 1u);
+}
+
+TEST(TextRendering, TheCutFallsBetweenCharacters) {
+    // "é" is two bytes; the limit falls between them.
+    const std::string text = std::string(TextTextureCache::kMaxDrawnBytes - 1, 'a') + "\xC3\xA9" + "tail";
+    EXPECT_EQ(TextTextureCache::Drawn(text).size(), TextTextureCache::kMaxDrawnBytes - 1);
+    EXPECT_EQ(TextTextureCache::Drawn("short"), "short");
+    const std::string exact(TextTextureCache::kMaxDrawnBytes + 1, 'b');
+    EXPECT_EQ(TextTextureCache::Drawn(exact).size(), TextTextureCache::kMaxDrawnBytes);
 }
