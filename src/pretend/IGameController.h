@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pretend/IComponentController.h"
 #include "pretend/IDataProvider.h"
 #include "pretend/events/BaseSenderEv.h"
 
@@ -15,7 +16,6 @@ class Node;
 namespace Vantry::Pretend {
 
 class IComponent;
-class IComponentController;
 class PtdObject;
 class SaveObjectData;
 
@@ -50,8 +50,20 @@ public:
         return std::nullopt;
     }
 
+    // The first component controller of type T; none when the scene has none.
+    template <class T>
+    T* GetController() const {
+        for (IComponentController* c : ComponentControllers()) {
+            if (auto* typed = dynamic_cast<T*>(c)) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
 protected:
     virtual const std::vector<IDataProvider<>*>& DataProviders() const = 0;
+    virtual std::vector<IComponentController*> ComponentControllers() const { return {}; }
 };
 
 }  // namespace Vantry::Pretend

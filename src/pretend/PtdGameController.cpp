@@ -59,6 +59,15 @@ void PtdGameController::CreateControllers() {
     m_controllers.push_back(std::make_unique<PtdDrawingController>());
 }
 
+std::vector<IComponentController*> PtdGameController::ComponentControllers() const {
+    std::vector<IComponentController*> out;
+    out.reserve(m_controllers.size());
+    for (const auto& controller : m_controllers) {
+        out.push_back(controller.get());
+    }
+    return out;
+}
+
 void PtdGameController::CollectObjects() {
     if (m_mainScreen == nullptr) {
         Log::Error("ptd game controller has no main screen: the scene has no objects");

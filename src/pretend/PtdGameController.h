@@ -75,6 +75,7 @@ public:
 
 protected:
     const std::vector<IDataProvider<>*>& DataProviders() const override { return m_dataProviders; }
+    std::vector<IComponentController*> ComponentControllers() const override;
 
 private:
     void CreateControllers();
