@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any is missing. As root it runs apt-get; otherwise it
-# prints the one apt-get line to run and stops.
+# Installs the Debian packages the build needs, when any is missing (--window: a virtual display; --fuzz:
+# clang and libFuzzer for the fuzz preset). As root it runs apt-get; otherwise it prints the one apt-get
+# line to run and stops.
 set -euo pipefail
 
 packages=(
@@ -9,9 +10,13 @@ packages=(
     nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
     libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev clang-format
 )
-if [ "${1:-}" = "--window" ]; then
-    packages+=(xvfb xauth)
-fi
+for option in "$@"; do
+    case "$option" in
+        --window) packages+=(xvfb xauth) ;;
+        # The fuzz preset: clang and its runtimes, libFuzzer among them.
+        --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

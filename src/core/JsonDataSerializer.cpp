@@ -304,10 +304,19 @@ bool JsonDataSerializer::SaveRecordTo(const SaveVisitor::RecordRef& record, cons
     if (std::find(m_heldBack.begin(), m_heldBack.end(), path) != m_heldBack.end()) {
         return false;
     }
+    const auto failing = std::find(m_failingWrites.begin(), m_failingWrites.end(), path);
     if (!m_storage.Write(path, WriteText(record))) {
-        Platform::Log::Warning("save file " + m_storage.PathOf(path).string() +
-                               " could not be written; the previous file is kept");
+        // A full disk fails every save; once is enough to tell.
+        if (failing == m_failingWrites.end()) {
+            Platform::Log::Warning("save file " + m_storage.PathOf(path).string() +
+                                   " could not be written; the previous file is kept");
+            m_failingWrites.push_back(path);
+        }
         return false;
+    }
+    if (failing != m_failingWrites.end()) {
+        Platform::Log::Info("save file " + m_storage.PathOf(path).string() + " is written again");
+        m_failingWrites.erase(failing);
     }
     return true;
 }

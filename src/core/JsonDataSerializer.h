@@ -50,6 +50,8 @@ private:
     Platform::Storage& m_storage;
     // Unreadable files that could not be set aside: never written over, so nothing is lost.
     std::vector<std::string> m_heldBack;
+    // Files whose last write failed: told once until a write succeeds again.
+    std::vector<std::string> m_failingWrites;
 };
 
 }  // namespace Vantry::Core

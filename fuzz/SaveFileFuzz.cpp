@@ -1,0 +1,89 @@
+// The bytes are the save file SCOUR_SAVE_FILE and the game starts on them. A file that does not load is
+// set aside byte for byte; whatever the game then saves starts the game again and saves the same bytes.
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "FuzzWorld.h"
+#include "core/GamePersisters.h"
+#include "core/VantryEngine.h"
+
+namespace {
+
+using Scour::Fuzzing::Fail;
+
+const char* const kEngineScene = R"({"nodes": [
+  {"name": "Engine", "behaviours": [{"type": "VantryEngine", "m_systemTemplates": ["@PersistersSystem"]}]}
+]})";
+
+std::optional<std::string> ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Every file the game set aside from the save file.
+std::vector<std::filesystem::path> SetAside(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> out;
+    const std::string prefix = std::string(SCOUR_SAVE_FILE) + ".corrupt";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) {
+            out.push_back(entry.path());
+        }
+    }
+    return out;
+}
+
+// Starts the game on `bytes` as the save file, saves everything and gives back the save file then.
+std::string StartAndSave(const std::string& bytes, bool mustLoad) {
+    Scour::Fuzzing::GameWorld world;
+    const auto file = world.DataFolder() / SCOUR_SAVE_FILE;
+    WriteAll(file, bytes);
+    if (!world.LoadSceneText(kEngineScene)) {
+        Fail("the engine scene does not load");
+    }
+    world.Step(1, 0.1f);
+    const auto aside = SetAside(world.DataFolder());
+    if (mustLoad && !aside.empty()) {
+        Fail("a file the game saved itself was set aside on the next start");
+    }
+    if (aside.size() > 1) {
+        Fail("one bad file was set aside more than once");
+    }
+    if (aside.size() == 1 && ReadAll(aside.front()) != bytes) {
+        Fail("the file set aside is not the file that was there");
+    }
+    auto* engine = Vantry::Core::VantryEngine::Instance();
+    auto* persisters = engine != nullptr ? engine->GetSystem<Vantry::Core::GamePersisters>() : nullptr;
+    if (persisters == nullptr) {
+        Fail("the engine has no persisters");
+    }
+    persisters->SaveAll();
+    const auto saved = ReadAll(file);
+    if (!saved) {
+        Fail("no save file after saving");
+    }
+    return *saved;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string first = StartAndSave(Scour::Fuzzing::AsText(data, size), false);
+    const std::string second = StartAndSave(first, true);
+    if (first != second) {
+        Fail("saved, loaded and saved again differs:\n" + first + "\n" + second);
+    }
+    return 0;
+}
