@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "FuzzWorld.h"
+#include "platform/Log.h"
 #include "pretend/SaveObjectData.h"
 #include "util/ColorExt.h"
 
@@ -43,6 +44,8 @@ std::optional<int> Reference(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Every bad colour is logged; a sink per input keeps the lines from piling up or reaching stderr.
+    Vantry::Platform::LogSink quiet(false);
     const std::string text = Scour::Fuzzing::AsText(data, size);
     const Vantry::Platform::Color c = Vantry::Generic::ColorExt::HexToColor(text);
     for (const float channel : {c.r, c.g, c.b, c.a}) {

@@ -1,7 +1,6 @@
-// Runs a fuzz target without libFuzzer: every file given (folders: every file in them) once, then, for
-// -seconds=N, random mutations of those inputs and of the dictionary's tokens. Deterministic for a -seed.
+// Runs a fuzz target without libFuzzer: every file given (folders: every file in them) once, then -runs=N
+// random mutations of those inputs with the dictionary's tokens. The same -seed plays the same inputs.
 // Used by the test builds, whose compiler has no libFuzzer; the fuzz preset links libFuzzer instead.
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -93,15 +92,15 @@ std::string Mutate(std::string s, const std::vector<std::string>& dict, std::mt1
 }  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 0;
+    long mutations = 0;
     unsigned seed = 1;
     size_t maxLen = 8192;
     std::vector<std::string> dict;
     std::vector<std::string> corpus;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg.rfind("-seconds=", 0) == 0) {
-            seconds = std::stod(arg.substr(9));
+        if (arg.rfind("-runs=", 0) == 0) {
+            mutations = std::stol(arg.substr(6));
         } else if (arg.rfind("-seed=", 0) == 0) {
             seed = static_cast<unsigned>(std::stoul(arg.substr(6)));
         } else if (arg.rfind("-max_len=", 0) == 0) {
@@ -126,7 +125,6 @@ int main(int argc, char** argv) {
     }
     long runs = static_cast<long>(corpus.size());
     std::mt19937 rng(seed);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     // Inputs too long for mutating are run above, once.
     std::vector<std::string> pool;
     for (const std::string& input : corpus) {
@@ -137,7 +135,7 @@ int main(int argc, char** argv) {
     if (pool.empty()) {
         pool.emplace_back();
     }
-    while (seconds > 0 && std::chrono::steady_clock::now() < end) {
+    for (long i = 0; i < mutations; ++i) {
         Run(Mutate(pool[rng() % pool.size()], dict, rng, maxLen));
         ++runs;
     }
