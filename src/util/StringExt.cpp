@@ -174,6 +174,30 @@ char32_t StringExt::FoldCase(char32_t c) {
 }
 
 bool StringExt::IsEqual(std::string_view lhs, std::string_view rhs) {
+    if (lhs.size() == rhs.size()) {
+        // Ids are mostly plain ASCII, and often identical. While both bytes are ASCII the decoded comparison
+        // sees the same characters at the same places, so a mismatch there is its answer too.
+        for (size_t k = 0; k < lhs.size(); ++k) {
+            const auto a = static_cast<unsigned char>(lhs[k]);
+            const auto b = static_cast<unsigned char>(rhs[k]);
+            if (a == b && a < 0x80) {
+                continue;
+            }
+            if ((a | b) >= 0x80) {
+                return IsEqualDecoded(lhs, rhs);
+            }
+            const unsigned char la = a >= 'A' && a <= 'Z' ? a + 0x20 : a;
+            const unsigned char lb = b >= 'A' && b <= 'Z' ? b + 0x20 : b;
+            if (la != lb) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return IsEqualDecoded(lhs, rhs);
+}
+
+bool StringExt::IsEqualDecoded(std::string_view lhs, std::string_view rhs) {
     size_t i = 0;
     size_t j = 0;
     int unitsL = 0;

@@ -12,6 +12,9 @@ public:
     // Same length in UTF-16 units and equal with letter case ignored. Case is folded by fixed rules, the same
     // on every machine whatever the user's locale (so a Turkish locale does not change which "I" matches).
     static bool IsEqual(std::string_view lhs, std::string_view rhs);
+    // The same answer as IsEqual, always decoding UTF-8 (IsEqual takes a shortcut for identical or plain
+    // ASCII strings).
+    static bool IsEqualDecoded(std::string_view lhs, std::string_view rhs);
     // `lhs` is the sent string, `rhs` the pattern. Match and NotEqual ignore case; Contain, StartsWith and
     // EndsWith are byte-exact. Any other comparison value gives false.
     static bool Matches(std::string_view lhs, std::string_view rhs, ComparisonType type);

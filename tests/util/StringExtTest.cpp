@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <string>
+#include <vector>
 
 #include "util/StringExt.h"
 
@@ -54,6 +55,35 @@ TEST(StringExtTest, IsEqualFoldsCaseTheSameEverywhere) {
         }
     }
     std::setlocale(LC_ALL, before.c_str());
+}
+
+TEST(StringExtTest, TheAsciiShortcutAnswersAsTheDecodedComparison) {
+    // Every pair of a mix of ASCII, non-ASCII and broken pieces, both ways round: the shortcut must give the
+    // decoded answer, including where a non-ASCII letter folds to an ASCII one (Kelvin sign and "k").
+    const char* pieces[] = {"",    "a",        "A",        "k",        "K",    "\xE2\x84\xAA",
+                            "ev_", "EV_",      "\xC3\x84", "\xC3\xA4", "\xFF", "\xC3",
+                            "ss",  "\xC3\x9F", " ",        "_",        "@",    "`",
+                            "[",   "{",        "z",        "Z"};
+    std::vector<std::string> words;
+    for (const char* a : pieces) {
+        for (const char* b : pieces) {
+            words.push_back(std::string(a) + b);
+        }
+    }
+    for (const EqualCase& c : kEqualCases) {
+        words.emplace_back(c.lhs);
+        words.emplace_back(c.rhs);
+    }
+    int equal = 0;
+    for (const std::string& lhs : words) {
+        for (const std::string& rhs : words) {
+            const bool decoded = StringExt::IsEqualDecoded(lhs, rhs);
+            ASSERT_EQ(StringExt::IsEqual(lhs, rhs), decoded) << lhs << " vs " << rhs;
+            equal += decoded ? 1 : 0;
+        }
+    }
+    // Not trivially all different: case folding and identical words give many matches.
+    EXPECT_GT(equal, static_cast<int>(words.size()) * 2);
 }
 
 }  // namespace

@@ -27,6 +27,18 @@ float UsableScale(const Sprite& sprite, float scale, int sideLimit) {
 
 }  // namespace
 
+SpriteTextureCache::SpriteTextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {
+    SDL_RendererInfo info;
+    if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0) {
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i])) {
+                m_format = info.texture_formats[i];
+                break;
+            }
+        }
+    }
+}
+
 SdlPtr<SDL_Texture> SpriteTextureCache::Decode(const Sprite& sprite, float scale) {
     SdlPtr<SDL_Surface> surface;
     if (sprite.IsVector()) {
@@ -41,8 +53,20 @@ SdlPtr<SDL_Texture> SpriteTextureCache::Decode(const Sprite& sprite, float scale
         surface.reset(IMG_Load(sprite.File().c_str()));
     }
     ++m_decodes;
+    return MakeTexture(std::move(surface));
+}
+
+SdlPtr<SDL_Texture> SpriteTextureCache::MakeTexture(SdlPtr<SDL_Surface> surface) {
     if (!surface) {
         return nullptr;
+    }
+    // In the target's own format a texture is copied as it is; in any other every pixel is converted on
+    // every draw.
+    if (surface->format->format != m_format) {
+        SdlPtr<SDL_Surface> converted(SDL_ConvertSurfaceFormat(surface.get(), m_format, 0));
+        if (converted) {
+            surface = std::move(converted);
+        }
     }
     SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
     if (texture) {
@@ -52,13 +76,87 @@ SdlPtr<SDL_Texture> SpriteTextureCache::Decode(const Sprite& sprite, float scale
     return texture;
 }
 
-SDL_Texture* SpriteTextureCache::Get(const Sprite& sprite, float pixelScale) {
+SdlPtr<SDL_Texture> SpriteTextureCache::Rasterise(const Sprite& sprite, int width, int height) {
+    SdlPtr<SDL_Surface> surface;
+    if (SDL_RWops* rw = SDL_RWFromFile(sprite.File().c_str(), "rb")) {
+        surface.reset(IMG_LoadSizedSVG_RW(rw, width, height));
+        SDL_RWclose(rw);
+    }
+    ++m_decodes;
+    if (surface && (surface->w != width || surface->h != height)) {
+        // The drawing keeps its aspect and rounds up; the last pixel, or a drawing shown in another aspect,
+        // is stretched once here instead of at every draw.
+        SdlPtr<SDL_Surface> same(SDL_ConvertSurfaceFormat(surface.get(), m_format, 0));
+        SdlPtr<SDL_Surface> sized(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, m_format));
+        if (!same || !sized || SDL_SoftStretchLinear(same.get(), nullptr, sized.get(), nullptr) != 0) {
+            return nullptr;
+        }
+        surface = std::move(sized);
+    }
+    return MakeTexture(std::move(surface));
+}
+
+SpriteTextureCache::Entry& SpriteTextureCache::EntryFor(const Sprite& sprite) {
     Entry& e = m_entries[&sprite];
     if (e.file != sprite.File()) {
         // A new sprite, or another one at the address of a sprite that is gone.
         e = Entry{};
         e.file = sprite.File();
     }
+    return e;
+}
+
+SDL_Texture* SpriteTextureCache::GetExact(const Sprite& sprite, int width, int height, long frame) {
+    if (!sprite.IsVector() || width < 1 || height < 1 || width > m_sideLimit || height > m_sideLimit) {
+        return nullptr;
+    }
+    Entry& e = EntryFor(sprite);
+    if (e.failed) {
+        return nullptr;
+    }
+    if (e.texture && e.width == width && e.height == height) {
+        return e.texture.get();
+    }
+    ExactSlot* slot = nullptr;
+    for (ExactSlot& s : e.exact) {
+        if (s.width == width && s.height == height) {
+            slot = &s;
+            break;
+        }
+    }
+    if (slot == nullptr) {
+        // The slot used longest ago, unless that one is still in use: then the sprite is drawn at more sizes
+        // than there are slots, and the sizes beyond stay stretched rather than rasterised in turn.
+        slot = &e.exact[0];
+        for (ExactSlot& s : e.exact) {
+            if (s.lastFrame < slot->lastFrame) {
+                slot = &s;
+            }
+        }
+        if (slot->texture && slot->lastFrame >= frame - 1) {
+            return nullptr;
+        }
+        *slot = ExactSlot{};
+        slot->width = width;
+        slot->height = height;
+    }
+    if (slot->lastFrame != frame) {
+        slot->streak = slot->lastFrame == frame - 1 ? slot->streak + 1 : 1;
+        slot->lastFrame = frame;
+    }
+    if (!slot->texture && slot->streak >= kSettleFrames) {
+        slot->texture = Rasterise(sprite, width, height);
+        ++e.decodes;
+        if (!slot->texture) {
+            // Not again at this size while it stays: the stretched picture serves.
+            slot->streak = -(1 << 30);
+        }
+    }
+    return slot->texture.get();
+}
+
+SDL_Texture* SpriteTextureCache::Get(const Sprite& sprite, float pixelScale) {
+    Entry& e = EntryFor(sprite);
     if (e.failed) {
         return nullptr;
     }
@@ -71,6 +169,7 @@ SDL_Texture* SpriteTextureCache::Get(const Sprite& sprite, float pixelScale) {
     if (texture) {
         e.texture = std::move(texture);
         e.scale = scale;
+        SDL_QueryTexture(e.texture.get(), nullptr, nullptr, &e.width, &e.height);
     } else if (!e.texture) {
         // Without a picture to fall back on, stop trying: a broken file would be read every frame.
         e.failed = true;

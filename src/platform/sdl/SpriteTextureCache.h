@@ -21,13 +21,24 @@ public:
     // Longest side of a rasterised vector sprite, in pixels, whatever the screen.
     static constexpr int kMaxSide = 4096;
 
-    explicit SpriteTextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    explicit SpriteTextureCache(SDL_Renderer* renderer);
     SpriteTextureCache(const SpriteTextureCache&) = delete;
     SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
 
     // The texture to draw the sprite with, `pixelScale` screen pixels per unit of its native size (used
     // by vector sprites only). None when the file cannot be decoded; that is logged once.
     SDL_Texture* Get(const Sprite& sprite, float pixelScale);
+
+    // A vector sprite drawn at one size for this many frames in a row is rasterised at exactly that size.
+    static constexpr int kSettleFrames = 8;
+    // Sizes of one sprite kept rasterised exactly at once.
+    static constexpr int kExactSlots = 4;
+
+    // The vector sprite rasterised at exactly `width` x `height` pixels, for drawing one to one: copying
+    // needs no stretch through an intermediate surface then. None until it has been asked for at that size
+    // in kSettleFrames frames in a row (a size that changes every frame keeps the stretched picture of
+    // Get), and for bitmaps or sizes beyond the side limit.
+    SDL_Texture* GetExact(const Sprite& sprite, int width, int height, long frame);
 
     // Decodes and rasterisations done, of all sprites or of one.
     int DecodeCount() const { return m_decodes; }
@@ -41,16 +52,31 @@ public:
     int SideLimit() const { return m_sideLimit; }
 
 private:
+    struct ExactSlot {
+        SdlPtr<SDL_Texture> texture;
+        int width = 0;
+        int height = 0;
+        long lastFrame = -2;
+        int streak = 0;
+    };
     struct Entry {
         SdlPtr<SDL_Texture> texture;
+        ExactSlot exact[kExactSlots];
         std::string file;
+        int width = 0;
+        int height = 0;
         float scale = 0.0f;
         int decodes = 0;
         bool failed = false;
     };
     SdlPtr<SDL_Texture> Decode(const Sprite& sprite, float scale);
+    SdlPtr<SDL_Texture> Rasterise(const Sprite& sprite, int width, int height);
+    SdlPtr<SDL_Texture> MakeTexture(SdlPtr<SDL_Surface> surface);
+    Entry& EntryFor(const Sprite& sprite);
 
     SDL_Renderer* m_renderer;
+    // The renderer's first format with alpha: textures in it are copied without converting every pixel.
+    Uint32 m_format = SDL_PIXELFORMAT_ARGB8888;
     std::unordered_map<const Sprite*, Entry> m_entries;
     int m_decodes = 0;
     int m_sideLimit = kMaxSide;

@@ -147,6 +147,18 @@ void StageRenderer::DrawImage(const Image& image, const Affine2D& world, const R
     }
     SDL_Texture* texture = nullptr;
     if (const Sprite* sprite = image.GetSprite()) {
+        // A vector sprite that stays at one size upright is copied one to one from a picture of that size.
+        if (sprite->IsVector() && !q.mirrored && std::fabs(q.angle) < 0.01 &&
+            q.width <= SpriteTextureCache::kMaxSide && q.height <= SpriteTextureCache::kMaxSide) {
+            const int w = static_cast<int>(std::lround(q.width));
+            const int h = static_cast<int>(std::lround(q.height));
+            if (SDL_Texture* exact = m_sprites.GetExact(*sprite, w, h, m_frame)) {
+                q.width = static_cast<float>(w);
+                q.height = static_cast<float>(h);
+                DrawQuad(exact, q, image.GetColor(), alpha, true, clip);
+                return;
+            }
+        }
         // A vector sprite is rasterised at the size it covers, but never below its own size on this screen,
         // so that a pop-in from nothing does not rasterise it again at every step of the way.
         float scale = m_rootScale;
@@ -185,7 +197,9 @@ void StageRenderer::DrawText(const Text& text, const Affine2D& world, const Rect
     const auto lineAlign = column == 0   ? TextTextureCache::LineAlign::Left
                            : column == 1 ? TextTextureCache::LineAlign::Center
                                          : TextTextureCache::LineAlign::Right;
-    const TextTextureCache::Rendered* r = m_texts.Get(s, pixels, text.IsBold(), wrap, lineAlign, m_frame);
+    const Color c = text.GetColor();
+    const TextTextureCache::Rendered* r = m_texts.Get(s, pixels, text.IsBold(), wrap, lineAlign, m_frame,
+                                                      SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), 255});
     if (r == nullptr) {
         return;
     }
@@ -204,7 +218,8 @@ void StageRenderer::DrawText(const Text& text, const Affine2D& world, const Rect
         q.width = static_cast<float>(r->width);
         q.height = static_cast<float>(r->height);
     }
-    DrawQuad(r->texture.get(), q, text.GetColor(), alpha, unscaled, clip);
+    // Text rendered in its colour is only faded; text rendered white is tinted too.
+    DrawQuad(r->texture.get(), q, r->tinted ? c : Color{1, 1, 1, c.a}, alpha, unscaled, clip);
 }
 
 bool StageRenderer::MakeQuad(const Affine2D& world, const Rect& local, const Clip& clip, Quad& out) const {
@@ -360,7 +375,15 @@ void StageRenderer::DrawQuad(SDL_Texture* texture, const Quad& q, Color color, f
     if (texture == nullptr) {
         if (axisAligned) {
             SDL_SetRenderDrawColor(m_renderer, r, g, b, a);
-            SDL_RenderFillRectF(m_renderer, &dst);
+            // An opaque fill covers what is below: blending it gives the same pixels at several times the
+            // cost.
+            if (a == 255) {
+                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRectF(m_renderer, &dst);
+                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+            } else {
+                SDL_RenderFillRectF(m_renderer, &dst);
+            }
             return;
         }
     }

@@ -54,8 +54,35 @@ std::string_view TextTextureCache::Drawn(std::string_view text) {
     return text.substr(0, end);
 }
 
+void TextTextureCache::Render(const KeyView& key, SDL_Color color, Rendered& out) {
+    out.texture.reset();
+    out.width = 0;
+    out.height = 0;
+    out.color = SDL_Color{color.r, color.g, color.b, 255};
+    TTF_Font* font = Font(key.bold);
+    if (font == nullptr) {
+        return;
+    }
+    TTF_SetFontSize(font, key.size);
+    TTF_SetFontWrappedAlign(font, static_cast<int>(key.align));
+    const std::string s(key.text);
+    SdlPtr<SDL_Surface> surface(
+        TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), out.color, static_cast<Uint32>(key.wrap)));
+    ++m_renders;
+    if (surface) {
+        out.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
+        out.width = surface->w;
+        out.height = surface->h;
+    }
+    if (out.texture) {
+        SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(out.texture.get(), SDL_ScaleModeLinear);
+    }
+}
+
 const TextTextureCache::Rendered* TextTextureCache::Get(std::string_view text, int pixelSize, bool bold,
-                                                        int wrapWidth, LineAlign align, long frame) {
+                                                        int wrapWidth, LineAlign align, long frame,
+                                                        SDL_Color color) {
     if (text.empty() || pixelSize <= 0) {
         return nullptr;
     }
@@ -73,25 +100,14 @@ const TextTextureCache::Rendered* TextTextureCache::Get(std::string_view text, i
     auto it = m_entries.find(view);
     if (it == m_entries.end()) {
         Rendered r;
-        if (TTF_Font* font = Font(bold)) {
-            TTF_SetFontSize(font, pixelSize);
-            TTF_SetFontWrappedAlign(font, static_cast<int>(align));
-            const std::string s(text);
-            SdlPtr<SDL_Surface> surface(TTF_RenderUTF8_Blended_Wrapped(
-                font, s.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth)));
-            ++m_renders;
-            if (surface) {
-                r.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
-                r.width = surface->w;
-                r.height = surface->h;
-            }
-            if (r.texture) {
-                SDL_SetTextureBlendMode(r.texture.get(), SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(r.texture.get(), SDL_ScaleModeLinear);
-            }
-        }
+        Render(view, color, r);
         // A failure is kept too (without a texture) so that it is not retried every frame.
         it = m_entries.emplace(Key{std::string(text), pixelSize, bold, wrapWidth, align}, std::move(r)).first;
+    } else if (Rendered& r = it->second;
+               r.texture && !r.tinted &&
+               (r.color.r != color.r || r.color.g != color.g || r.color.b != color.b)) {
+        Render(view, SDL_Color{255, 255, 255, 255}, r);
+        r.tinted = true;
     }
     it->second.lastUsed = frame;
     return it->second.texture ? &it->second : nullptr;

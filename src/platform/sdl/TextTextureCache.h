@@ -12,8 +12,9 @@
 
 namespace Vantry::Platform {
 
-// Rendered lines of text for one SDL renderer. Text is rendered white and tinted when drawn, so a colour
-// change costs nothing; a texture unused for a while is dropped.
+// Rendered lines of text for one SDL renderer. Text is rendered in the colour it is first drawn in, which
+// copies fastest; once its colour changes it is rendered white and tinted when drawn, so that a colour that
+// keeps changing costs one rendering more, not one every frame. A texture unused for a while is dropped.
 class TextTextureCache {
 public:
     static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -37,6 +38,9 @@ public:
         int width = 0;
         int height = 0;
         long lastUsed = 0;
+        // Rendered white, to be tinted when drawn; otherwise rendered in `color`.
+        bool tinted = false;
+        SDL_Color color{255, 255, 255, 255};
     };
 
     explicit TextTextureCache(SDL_Renderer* renderer, std::string regularFont = kRegularFont,
@@ -46,9 +50,10 @@ public:
     TextTextureCache& operator=(const TextTextureCache&) = delete;
 
     // The text rendered at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line breaks), marked used
-    // in `frame`. None when there is nothing to draw or it cannot be rendered.
+    // in `frame`, either in `color` (its alpha ignored) or white to be tinted. None when there is nothing to
+    // draw or it cannot be rendered.
     const Rendered* Get(std::string_view text, int pixelSize, bool bold, int wrapWidth, LineAlign align,
-                        long frame);
+                        long frame, SDL_Color color = {255, 255, 255, 255});
     // Drops the textures not used for kKeepFrames frames before `frame`.
     void EvictUnused(long frame);
 
@@ -87,6 +92,7 @@ private:
         }
     };
     TTF_Font* Font(bool bold);
+    void Render(const KeyView& key, SDL_Color color, Rendered& out);
 
     SDL_Renderer* m_renderer;
     std::string m_fontFiles[2];

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/Sprite.h"
+#include "platform/headless/Picture.h"
 #include "platform/render/RenderScene.h"
+#include "platform/sdl/SpriteTextureCache.h"
+#include "testkit/ImageCompare.h"
 
 using namespace Vantry::Platform;
 using Scour::Testing::RenderScene;
@@ -73,6 +76,53 @@ TEST(SpriteTextureCache, APopInFromNothingRasterisesOnceAtTheSpritesOwnSize) {
     }
     EXPECT_EQ(s.Sprites().DecodeCount(disc), 1);
     EXPECT_FLOAT_EQ(s.Sprites().RasterScale(disc), 0.5f);
+}
+
+TEST(SpriteTextureCache, ASpriteSettledBelowItsOwnSizeIsRasterisedOnceAtTheSizeDrawn) {
+    RenderScene s;
+    const Sprite* disc = s.GetSprite("sprites/test/disc");
+    // 40 units: 20 px, below the 32 px of its own size on this screen.
+    Node* n = AddDisc(s, 40);
+    Picture stretched;
+    for (int i = 1; i < SpriteTextureCache::kSettleFrames; ++i) {
+        stretched = s.Shot();
+    }
+    EXPECT_EQ(s.Sprites().DecodeCount(disc), 1);
+    Picture exact = s.Shot();
+    EXPECT_EQ(s.Sprites().DecodeCount(disc), 2);
+    for (int i = 0; i < 20; ++i) {
+        exact = s.Shot();
+    }
+    EXPECT_EQ(s.Sprites().DecodeCount(disc), 2);
+    // The same disc in the same place, only sharper.
+    EXPECT_TRUE(Scour::Testing::PicturesMatch(exact, stretched, "disc_at_size", {96, 0.02}));
+    // A size that changes every frame keeps the stretched picture.
+    for (int i = 0; i < 20; ++i) {
+        n->Rect().SetSizeDelta({42.0f + 2.0f * static_cast<float>(i), 42.0f + 2.0f * static_cast<float>(i)});
+        s.Shot();
+    }
+    EXPECT_EQ(s.Sprites().DecodeCount(disc), 2);
+}
+
+TEST(SpriteTextureCache, ASpriteAtMoreSizesThanSlotsIsNotRasterisedInTurn) {
+    RenderScene s;
+    const Sprite* disc = s.GetSprite("sprites/test/disc");
+    const int sizes = SpriteTextureCache::kExactSlots + 2;
+    for (int i = 0; i < sizes; ++i) {
+        AddDisc(s, 20.0f + 4.0f * static_cast<float>(i))
+            ->Rect()
+            .SetAnchoredPosition({-280.0f + 90.0f * i, 0});
+    }
+    for (int i = 0; i < 5 * SpriteTextureCache::kSettleFrames; ++i) {
+        s.Shot();
+    }
+    // The general picture and at most one per slot, however long it is drawn.
+    EXPECT_LE(s.Sprites().DecodeCount(disc), 1 + SpriteTextureCache::kExactSlots);
+    const int decodes = s.Sprites().DecodeCount(disc);
+    for (int i = 0; i < 3 * SpriteTextureCache::kSettleFrames; ++i) {
+        s.Shot();
+    }
+    EXPECT_EQ(s.Sprites().DecodeCount(disc), decodes);
 }
 
 TEST(SpriteTextureCache, BitmapsAreDecodedOnceAtAnySize) {

@@ -42,4 +42,16 @@ TEST(SteadyDrawing, AFrameLikeTheLastAllocatesNothing) {
     }
     EXPECT_EQ(Scour::Testing::AllocationCount() - before, 0);
     EXPECT_EQ(renderer.TextTextures().RenderCount(), 6);
+    // Once the sprites have settled at the sizes drawn and been rasterised at them, frames allocate nothing
+    // again.
+    for (int i = 0; i < 2 * SpriteTextureCache::kSettleFrames; ++i) {
+        renderer.Clear();
+        renderer.Draw(s.world.GetStage(), {320, 200});
+    }
+    const long settled = Scour::Testing::AllocationCount();
+    for (int i = 0; i < 3; ++i) {
+        renderer.Clear();
+        renderer.Draw(s.world.GetStage(), {320, 200});
+    }
+    EXPECT_EQ(Scour::Testing::AllocationCount() - settled, 0);
 }

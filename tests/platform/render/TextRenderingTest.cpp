@@ -3,6 +3,7 @@
 #include "platform/headless/SoftwareCanvas.h"
 #include "platform/render/RenderScene.h"
 #include "platform/sdl/TextTextureCache.h"
+#include "testkit/ImageCompare.h"
 
 using namespace Vantry::Platform;
 using Scour::Testing::RenderScene;
@@ -135,23 +136,36 @@ TEST(TextRendering, ColourAndAlphaApply) {
     EXPECT_TRUE(DarkPixels(s.Shot()).Empty());
 }
 
-TEST(TextRendering, UnchangedTextIsRenderedOnceAndAColourChangeCostsNothing) {
+TEST(TextRendering, UnchangedTextIsRenderedOnceAndAColourChangeCostsOneRenderingAtMost) {
     RenderScene s;
     Node* n = AddText(s.canvas, "Hello", {400, 300}, 40, TextAlign::MiddleCenter);
     for (int i = 0; i < 5; ++i) {
         s.Shot();
     }
     EXPECT_EQ(s.Texts().RenderCount(), 1);
+    const Picture first = s.Shot();
     n->GetText()->SetColor({0, 0, 1, 1});
-    s.Shot();
-    EXPECT_EQ(s.Texts().RenderCount(), 1);
+    const Picture tinted = s.Shot();
+    EXPECT_EQ(s.Texts().RenderCount(), 2);
+    // From then on it is tinted: a colour that keeps changing renders nothing more.
+    for (int i = 0; i < 5; ++i) {
+        n->GetText()->SetColor({0.1f * static_cast<float>(i), 0, 1, 1});
+        s.Shot();
+    }
+    EXPECT_EQ(s.Texts().RenderCount(), 2);
+    EXPECT_FALSE(Scour::Testing::PicturesMatch(first, tinted, "text_recoloured", {0, 0.0}));
+    // Tinted white looks exactly as rendered in the colour from the start.
+    RenderScene blue;
+    AddText(blue.canvas, "Hello", {400, 300}, 40, TextAlign::MiddleCenter)->GetText()->SetColor({0, 0, 1, 1});
+    EXPECT_TRUE(Scour::Testing::PicturesMatch(blue.Shot(), tinted, "text_tinted_blue", {0, 0.0}));
+    EXPECT_EQ(blue.Texts().RenderCount(), 1);
     n->GetText()->SetString("Goodbye");
     s.Shot();
     s.Shot();
-    EXPECT_EQ(s.Texts().RenderCount(), 2);
+    EXPECT_EQ(s.Texts().RenderCount(), 3);
     n->GetText()->SetBold(true);
     s.Shot();
-    EXPECT_EQ(s.Texts().RenderCount(), 3);
+    EXPECT_EQ(s.Texts().RenderCount(), 4);
 }
 
 TEST(TextRendering, TexturesUnusedForAWhileAreDropped) {
