@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -147,6 +148,24 @@ void Collect(const Node& node, const Affine2D& parent, float alpha, std::vector<
     }
 }
 
+// One call each per iteration, apart from the setup, so that instruction counts can be taken of them alone
+// (valgrind --tool=callgrind --toggle-collect='*FrameOnce*'); the counts of calls are printed at the end.
+long g_calls[4] = {0, 0, 0, 0};
+
+[[gnu::noinline]] void FrameOnce(Room& room) {
+    ++g_calls[0];
+    room.runtime->Step(kDt);
+    room.Render();
+}
+[[gnu::noinline]] void UpdateOnce(Room& room) {
+    ++g_calls[1];
+    room.runtime->Step(kDt);
+}
+[[gnu::noinline]] void RenderOnce(Room& room) {
+    ++g_calls[2];
+    room.Render();
+}
+
 void BM_Frame(benchmark::State& state) {
     Room& room = TheRoom();
     if (!room.ok) {
@@ -154,8 +173,7 @@ void BM_Frame(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        room.runtime->Step(kDt);
-        room.Render();
+        FrameOnce(room);
     }
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
@@ -163,7 +181,7 @@ BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
 void BM_UpdateOnly(benchmark::State& state) {
     Room& room = TheRoom();
     for (auto _ : state) {
-        room.runtime->Step(kDt);
+        UpdateOnce(room);
     }
 }
 BENCHMARK(BM_UpdateOnly)->Unit(benchmark::kMillisecond);
@@ -171,10 +189,31 @@ BENCHMARK(BM_UpdateOnly)->Unit(benchmark::kMillisecond);
 void BM_RenderOnly(benchmark::State& state) {
     Room& room = TheRoom();
     for (auto _ : state) {
-        room.Render();
+        RenderOnce(room);
     }
 }
 BENCHMARK(BM_RenderOnly)->Unit(benchmark::kMillisecond);
+
+[[gnu::noinline]] void BareOnce(Room& room, std::vector<BareDraw>& draws) {
+    ++g_calls[3];
+    SDL_Surface* target = room.surface.get();
+    SDL_FillRect(target, nullptr, 0xFF000000u);
+    for (BareDraw& d : draws) {
+        if (d.picture) {
+            SDL_Rect r = d.rect;
+            SDL_BlitSurface(d.picture.get(), nullptr, target, &r);
+        } else if (d.alpha == 255) {
+            SDL_FillRect(target, &d.rect, d.color);
+        } else {
+            // SDL blends a fill on a surface only through a renderer.
+            SDL_SetRenderDrawBlendMode(room.renderer.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(room.renderer.get(), static_cast<Uint8>(d.color >> 16),
+                                   static_cast<Uint8>(d.color >> 8), static_cast<Uint8>(d.color), d.alpha);
+            SDL_RenderFillRect(room.renderer.get(), &d.rect);
+            SDL_RenderFlush(room.renderer.get());
+        }
+    }
+}
 
 void BM_BareSdlFrame(benchmark::State& state) {
     Room& room = TheRoom();
@@ -182,25 +221,8 @@ void BM_BareSdlFrame(benchmark::State& state) {
     for (const auto& root : room.runtime->GetStage().Roots()) {
         Collect(*root, Affine2D::Identity(), 1.0f, draws);
     }
-    SDL_Surface* target = room.surface.get();
     for (auto _ : state) {
-        SDL_FillRect(target, nullptr, 0xFF000000u);
-        for (BareDraw& d : draws) {
-            if (d.picture) {
-                SDL_Rect r = d.rect;
-                SDL_BlitSurface(d.picture.get(), nullptr, target, &r);
-            } else if (d.alpha == 255) {
-                SDL_FillRect(target, &d.rect, d.color);
-            } else {
-                // SDL blends a fill on a surface only through a renderer.
-                SDL_SetRenderDrawBlendMode(room.renderer.get(), SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(room.renderer.get(), static_cast<Uint8>(d.color >> 16),
-                                       static_cast<Uint8>(d.color >> 8), static_cast<Uint8>(d.color),
-                                       d.alpha);
-                SDL_RenderFillRect(room.renderer.get(), &d.rect);
-                SDL_RenderFlush(room.renderer.get());
-            }
-        }
+        BareOnce(room, draws);
     }
     state.counters["draws"] = static_cast<double>(draws.size());
 }
@@ -214,6 +236,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("BM_Frame", "BM_BareSdlFrame", "frame against the bare SDL program");
     reporter.PrintRatio("BM_UpdateOnly", "BM_RenderOnly", "update against render");
+    std::printf("calls: frame %ld, update %ld, render %ld, bare %ld\n", g_calls[0], g_calls[1], g_calls[2],
+                g_calls[3]);
     benchmark::Shutdown();
     return 0;
 }

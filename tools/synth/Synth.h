@@ -15,6 +15,7 @@ namespace Synth {
 //               "notes": "C4:1 E4:0.5 -:1 ..." (note name or "-" for a rest, then beats)}]}
 class Synth {
 public:
+    // The mixer device opens at this rate, in mono, so that clips load without conversion.
     static constexpr int kSampleRate = 22050;
     static std::vector<float> Render(const nlohmann::json& recipe, std::string& error);
     // "A4" is 440 Hz; sharps as "C#5". 0 for a name it does not know.

@@ -16,6 +16,12 @@ namespace Vantry::Platform {
 namespace {
 
 constexpr int kInitialChannels = 16;
+// The form our sounds are synthesised in (tools/synth): 22050 Hz, mono, 16 bit. A device opened in the same
+// form loads them as they are; in any other each clip is converted at load.
+constexpr int kRate = 22050;
+constexpr int kOutputChannels = 1;
+// 23 ms of sound: a tap is heard at once, and closing waits no longer than that.
+constexpr int kBufferFrames = 512;
 
 class MixerClip : public AudioClip {
 public:
@@ -105,7 +111,7 @@ std::unique_ptr<IAudioDevice> MixerAudioDevice::OpenOrSilent() {
     std::string why;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
-    } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    } else if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
         why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
