@@ -33,6 +33,8 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
 constexpr float kDt = 1.0f / 60.0f;
+// Frames drawn before measuring: well past the sprite cache's settling.
+constexpr int kWarmFrames = 32;
 
 struct Room {
     Room() : backend({kWidth, kHeight}) {
@@ -52,6 +54,11 @@ struct Room {
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         stageRenderer = std::make_unique<StageRenderer>(renderer.get());
+        // Steady frames are measured: the pictures are rasterised, and settled at the sizes drawn.
+        for (int i = 0; ok && i < kWarmFrames; ++i) {
+            runtime->Step(kDt);
+            Render();
+        }
     }
     ~Room() {
         stageRenderer.reset();
