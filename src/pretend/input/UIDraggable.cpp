@@ -18,15 +18,19 @@ void UIDraggable::Awake() {
     m_rectTransform = &GetNode().Rect();
 }
 
-void UIDraggable::OnStartDrag(const SwipeEventData& /*swipeEventData*/) {
+void UIDraggable::OnStartDrag(const SwipeEventData& swipeEventData) {
     GetNode().SetAsLastSibling();
+    m_grabPos = GetNode().Rect().AnchoredPosition();
+    m_grabScreen = swipeEventData.PressPos;
 }
 
 void UIDraggable::OnDrag(const SwipeEventData& swipeEventData) {
     if (m_rectTransform == nullptr) {
         return;
     }
-    Generic::RectTransformExtensions::SetScaledPos(GetNode(), swipeEventData.Delta);
+    // From the whole way since the press, so the node does not lag by what the dead zone held back.
+    m_rectTransform->SetAnchoredPosition(m_grabPos + Generic::RectTransformExtensions::GetScaledPos(
+                                                         GetNode(), swipeEventData.Pos - m_grabScreen));
 }
 
 }  // namespace Vantry::UI

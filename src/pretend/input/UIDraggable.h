@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Behaviour.h"
+#include "platform/Vector2.h"
 
 namespace Vantry::Platform {
 class LayoutRect;
@@ -29,6 +30,9 @@ public:
 private:
     std::unique_ptr<CGestureHandler> m_gestureHandler;
     Platform::LayoutRect* m_rectTransform = nullptr;
+    // Where the node was and where the finger pressed when the drag began.
+    Platform::Vector2 m_grabPos;
+    Platform::Vector2 m_grabScreen;
 };
 
 }  // namespace Vantry::UI

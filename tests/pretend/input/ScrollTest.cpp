@@ -229,8 +229,8 @@ TEST(UIDraggableTest, PickedUpNodeComesToTheFrontAndFollowsTheFingerInLayoutUnit
     EXPECT_EQ(card->Rect().AnchoredPosition(), Vector2(0, 0));
     world.Backend().Move({700, 360});
     world.Step();
-    EXPECT_EQ(card->Rect().AnchoredPosition(), Vector2(10, -20));
+    EXPECT_EQ(card->Rect().AnchoredPosition(), Vector2(30, -20)) << "the pressed point is under the finger";
     world.Backend().Up({700, 360});
     world.Step();
-    EXPECT_EQ(card->Rect().AnchoredPosition(), Vector2(10, -20));
+    EXPECT_EQ(card->Rect().AnchoredPosition(), Vector2(30, -20));
 }
