@@ -10,13 +10,27 @@
 #include "game/GameBehaviours.h"
 #include "platform/Runtime.h"
 #include "platform/audio/MixerAudioDevice.h"
+#include "platform/curl/CurlWebClient.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlPictureCodec.h"
 #include "platform/sdl/WindowBackend.h"
 
 using namespace Vantry::Platform;
 using Ostrel::Cleaning::AppOptions;
 
 namespace {
+
+// The web, pictures and links of a real run. Nothing is fetched unless a scene sets an address.
+void AddOutsideServices(Runtime& runtime) {
+    std::string error;
+    if (auto web = CurlWebClient::Create(CurlWebSettings{}, error)) {
+        runtime.SetWebClient(std::move(web));
+    } else {
+        std::fprintf(stderr, "scour: %s; no downloads in this run\n", error.c_str());
+    }
+    runtime.SetPictureCodec(std::make_unique<SdlPictureCodec>());
+    runtime.Links().SetLauncher(std::make_unique<SpawnLinkLauncher>());
+}
 
 RuntimeOptions MakeRuntimeOptions(const AppOptions& app) {
     RuntimeOptions opts;
@@ -73,6 +87,7 @@ int RunWindow(const AppOptions& app) {
     }
     Runtime runtime(MakeRuntimeOptions(app), *backend);
     runtime.SetAudio(MixerAudioDevice::OpenOrSilent());
+    AddOutsideServices(runtime);
     Ostrel::Cleaning::RegisterAllBehaviours(runtime.Registry());
     if (!runtime.Boot(&error)) {
         std::fprintf(stderr, "scour: %s\n", error.c_str());

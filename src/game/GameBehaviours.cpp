@@ -3,6 +3,7 @@
 #include "audio/AudioBehaviours.h"
 #include "core/CoreBehaviours.h"
 #include "core/PersisterBehaviours.h"
+#include "crosspromo/CrossPromoBehaviours.h"
 #include "game/LobbyController.h"
 #include "game/PianoGameController.h"
 #include "game/PianoGameScreenController.h"
@@ -64,6 +65,7 @@ void RegisterAllBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
     Vantry::UI::RegisterUiBehaviours(registry);
     Vantry::Pretend::RegisterEffectBehaviours(registry);
     Vantry::Pretend::RegisterLogicBehaviours(registry);
+    CrossPromo::RegisterCrossPromoBehaviours(registry);
     RegisterGameBehaviours(registry);
 }
 

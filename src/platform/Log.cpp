@@ -77,4 +77,18 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
 }
 
+std::string Log::Printable(std::string_view text, size_t maxLength) {
+    std::string out;
+    const size_t n = text.size() < maxLength ? text.size() : maxLength;
+    out.reserve(n + 3);
+    for (size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        out.push_back(c < 0x20 || c == 0x7f ? ' ' : static_cast<char>(c));
+    }
+    if (n < text.size()) {
+        out += "...";
+    }
+    return out;
+}
+
 }  // namespace Vantry::Platform

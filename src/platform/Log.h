@@ -40,6 +40,9 @@ public:
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, std::string_view text);
+    // Text from outside (a server, a file) made fit for a log line: control characters become spaces and
+    // the text is cut to `maxLength` bytes, with "..." when it was longer.
+    static std::string Printable(std::string_view text, size_t maxLength = 200);
 
 private:
     friend class LogSink;

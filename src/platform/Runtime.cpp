@@ -17,7 +17,10 @@ Runtime::Runtime(RuntimeOptions options, IBackend& backend)
       m_resources(m_options.assetRoots),
       m_storage(m_options.dataFolder.empty() ? Storage::DefaultFolder() : m_options.dataFolder),
       m_audio(std::make_unique<SilentAudioDevice>()),
+      m_web(std::make_unique<NoWebClient>()),
+      m_clock(std::make_unique<SystemClock>()),
       m_stage(this),
+      m_links(m_stage),
       m_scenes(*this) {
     if (m_options.stopOnSignals) {
         m_stopSignals = std::make_unique<StopSignals>();
@@ -63,6 +66,14 @@ void Runtime::TellLeaving() {
 
 void Runtime::SetAudio(std::unique_ptr<IAudioDevice> audio) {
     m_audio = audio != nullptr ? std::move(audio) : std::make_unique<SilentAudioDevice>();
+}
+
+void Runtime::SetWebClient(std::unique_ptr<IWebClient> web) {
+    m_web = web != nullptr ? std::move(web) : std::make_unique<NoWebClient>();
+}
+
+void Runtime::SetClock(std::unique_ptr<IClock> clock) {
+    m_clock = clock != nullptr ? std::move(clock) : std::make_unique<SystemClock>();
 }
 
 Vector2 Runtime::ScreenSize() const {
@@ -129,6 +140,8 @@ void Runtime::Step(float dt) {
     }
     m_stage.StartPending();
     m_stage.UpdateBehaviours(m_dt);
+    // Finished transfers are seen by the routines waiting for them in this same frame.
+    m_web->Poll();
     m_stage.StepRoutines();
     m_backend.Present(m_stage, m_resources);
     m_stage.FreePending();

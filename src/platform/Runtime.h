@@ -6,15 +6,19 @@
 #include <vector>
 
 #include "platform/BehaviourRegistry.h"
+#include "platform/Clock.h"
 #include "platform/FreeListener.h"
 #include "platform/Input.h"
+#include "platform/LinkOpener.h"
 #include "platform/Log.h"
+#include "platform/PictureCodec.h"
 #include "platform/PointerDispatcher.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/Stage.h"
 #include "platform/StopSignals.h"
 #include "platform/Storage.h"
+#include "platform/WebRequest.h"
 #include "platform/audio/IAudioDevice.h"
 
 namespace Vantry::Platform {
@@ -49,6 +53,16 @@ public:
     // Silent until a device is set; none sets the silent one again.
     IAudioDevice& GetAudio() { return *m_audio; }
     void SetAudio(std::unique_ptr<IAudioDevice> audio);
+    // Fails every request until a client is set; none sets that one again. Polled once per frame.
+    IWebClient& Web() { return *m_web; }
+    void SetWebClient(std::unique_ptr<IWebClient> web);
+    // None until one is set: downloaded pictures cannot be decoded then.
+    IPictureCodec* Pictures() const { return m_pictures.get(); }
+    void SetPictureCodec(std::unique_ptr<IPictureCodec> codec) { m_pictures = std::move(codec); }
+    // The system clock until another is set; none sets the system clock again.
+    const IClock& GetClock() const { return *m_clock; }
+    void SetClock(std::unique_ptr<IClock> clock);
+    LinkOpener& Links() { return m_links; }
     const Input& GetInput() const { return m_input; }
     LogSink& GetLog() { return m_log; }
     IBackend& Backend() { return m_backend; }
@@ -83,7 +97,11 @@ private:
     Storage m_storage;
     // Before the stage: the players in the tree go first.
     std::unique_ptr<IAudioDevice> m_audio;
+    std::unique_ptr<IWebClient> m_web;
+    std::unique_ptr<IPictureCodec> m_pictures;
+    std::unique_ptr<IClock> m_clock;
     Stage m_stage;
+    LinkOpener m_links;
     SceneManager m_scenes;
     Input m_input;
     PointerDispatcher m_pointers;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <atomic>
+#include <cstdlib>
 
 #include "platform/Node.h"
 #include "platform/SceneLoader.h"
@@ -36,7 +37,7 @@ HeadlessWorld::HeadlessWorld(Vector2 screen, std::vector<std::filesystem::path> 
     opts.assetRoots.push_back(SCOUR_ASSETS_DIR);
     opts.assetRoots.push_back(SCOUR_BUILD_ASSETS_DIR);
     opts.dataFolder = m_dataFolder;
-    opts.echoLog = false;
+    opts.echoLog = std::getenv("SCOUR_TEST_ECHO") != nullptr;
     m_runtime = std::make_unique<Runtime>(opts, m_backend);
 }
 
