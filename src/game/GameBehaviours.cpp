@@ -28,6 +28,7 @@
 #include "pretend/input/InputBehaviours.h"
 #include "pretend/logic/LogicBehaviours.h"
 #include "pretend/spatial/SpatialBehaviours.h"
+#include "rateprompt/RateBehaviours.h"
 #include "tween/TweenBehaviours.h"
 #include "ui/UiBehaviours.h"
 
@@ -66,6 +67,7 @@ void RegisterAllBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
     Vantry::Pretend::RegisterEffectBehaviours(registry);
     Vantry::Pretend::RegisterLogicBehaviours(registry);
     CrossPromo::RegisterCrossPromoBehaviours(registry);
+    RateGameSystem::RegisterRateBehaviours(registry);
     RegisterGameBehaviours(registry);
 }
 
