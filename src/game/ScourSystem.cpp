@@ -5,11 +5,16 @@
 #include "audio/SfxManager.h"
 #include "core/GamePersisters.h"
 #include "core/VantryEngine.h"
+#include "crosspromo/CrossPromoManager.h"
 #include "pretend/PtdPersister.h"
 
 namespace Ostrel::Cleaning {
 
 void ScourSystem::StartSystem(Vantry::Core::VantryEngine& engine) {
+    // The game shows no adverts: the promotion popup stays off. First, so no early way out skips it.
+    if (auto* promo = engine.GetSystem<CrossPromo::CrossPromoManager>()) {
+        promo->SetAdsStatus(false);
+    }
     m_persisters = engine.GetSystem<Vantry::Core::GamePersisters>();
     m_ptdPersister =
         m_persisters != nullptr ? m_persisters->GetPersister<Vantry::Pretend::PtdPersister>() : nullptr;

@@ -43,6 +43,8 @@ TEST(PromotionOff, TheShippedGameMakesNoNetworkRequest) {
     world.Step(4);
     auto* promo = Vantry::Core::VantryEngine::Instance()->GetSystem<CrossPromo::CrossPromoManager>();
     ASSERT_NE(promo, nullptr);
+    // The game system switched the popup off before the first scene.
+    EXPECT_FALSE(promo->AdsStatus());
     ASSERT_TRUE(world.Rt().Scenes().LoadScene("Bathroom"));
     world.Step(4);
     EXPECT_TRUE(asked.empty());
