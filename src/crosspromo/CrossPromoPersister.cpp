@@ -57,8 +57,15 @@ bool CrossPromoPersister::SetDownloadedData(const std::string& jsonString) {
     }
     CrossPromoPersisterData parsed;
     std::string problem;
-    if (!Vantry::Core::JsonDataSerializer::FromText(jsonString, parsed, &problem)) {
+    std::vector<std::string> skipped;
+    if (!Vantry::Core::JsonDataSerializer::FromText(jsonString, parsed, &problem, &skipped)) {
         Log::Warning("cross promo : catalogue refused, " + Log::Printable(problem));
+        return false;
+    }
+    // A save file keeps what it can read; a catalogue from outside with a member of the wrong kind is
+    // refused whole.
+    if (!skipped.empty()) {
+        Log::Warning("cross promo : catalogue refused, " + Log::Printable(skipped.front()));
         return false;
     }
     const std::string why = CrossPromoUtils::CheckCatalogue(parsed, m_storeScheme);

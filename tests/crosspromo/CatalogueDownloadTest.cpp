@@ -185,7 +185,7 @@ TEST_F(CatalogueDownload, AnUnreadableCacheFileIsAnEmptyCatalogueAndIsKeptAside)
     PromoSettings s;
     ASSERT_TRUE(promo.Start(s));
     EXPECT_TRUE(promo.Manager().Persister()->StoredData().banners.empty());
-    EXPECT_TRUE(std::filesystem::exists(promo.world.DataFolder() / "crosspromo.txt.corrupt"));
+    EXPECT_TRUE(std::filesystem::exists(promo.world.DataFolder() / "crosspromo.txt.corrupt.1"));
     EXPECT_EQ(promo.Read("crosspromo.txt"), "{\"banners\":[],\"popups\":[]}");
 }
 
