@@ -63,7 +63,8 @@ TEST_F(DataFolderTest, AFullDiskKeepsTheLastSaveAndSaysSoOnce) {
     game.World().Rt().GetLog().ClearLines();
     PlayAndSave(game, 0.5f, 4);
     EXPECT_EQ(SavedGame::SavedVolume(m_folder), 0.25f);
-    EXPECT_EQ(game.World().Rt().GetLog().Count(kWriteFailure), 2) << "once for each of the two save files";
+    EXPECT_EQ(game.World().Rt().GetLog().Count(kWriteFailure), 3)
+        << "once for each of the three save files (the rate prompt's record too)";
 
     std::filesystem::remove(m_folder / "filler");
     PlayAndSave(game, 0.5f, 1);
@@ -91,7 +92,8 @@ TEST_F(DataFolderTest, AReadOnlyFolderKeepsTheLastSaveAndSaysSoOnce) {
     EXPECT_EQ(game.Ptd().SoundVolume(), 0.25f);
     PlayAndSave(game, 0.5f, 4);
     EXPECT_EQ(SavedGame::SavedVolume(m_folder), 0.25f);
-    EXPECT_EQ(game.World().Rt().GetLog().Count(kWriteFailure), 2) << "once for each of the two save files";
+    EXPECT_EQ(game.World().Rt().GetLog().Count(kWriteFailure), 3)
+        << "once for each of the three save files (the rate prompt's record too)";
 }
 
 TEST_F(DataFolderTest, AFolderRemovedWhileRunningIsMadeAgainByTheNextSave) {

@@ -49,7 +49,10 @@ std::string SavedGame::Leftovers(const std::filesystem::path& folder) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name != "ptddata.txt" && name != "cleaning.txt" && name.find(".corrupt") == std::string::npos) {
+        // The game's own files: the two saves, the rate prompt's record and the promotion cache.
+        const bool own = name == "ptddata.txt" || name == "cleaning.txt" || name == "ratedata.txt" ||
+                         name == "crosspromo.txt" || name == "crosspromo";
+        if (!own && name.find(".corrupt") == std::string::npos) {
             out += name + " ";
         }
     }
