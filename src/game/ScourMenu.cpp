@@ -5,6 +5,7 @@
 #include "core/ISceneStarter.h"
 #include "core/VantryEngine.h"
 #include "game/ScourSystem.h"
+#include "platform/LinkOpener.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
@@ -95,7 +96,13 @@ void ScourMenu::ToggleBGM() {
 }
 
 void ScourMenu::OnMoreGames1() {
-    Vantry::Platform::Log::Info("scour menu has no more-games link to open");
+    if (MoreAndroid1.empty()) {
+        Vantry::Platform::Log::Info("scour menu has no more-games link to open");
+        return;
+    }
+    if (Vantry::Platform::Runtime* runtime = GetRuntime()) {
+        runtime->Links().Open(MoreAndroid1);
+    }
 }
 
 }  // namespace Ostrel::Cleaning

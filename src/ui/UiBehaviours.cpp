@@ -5,6 +5,7 @@
 #include "ui/CScreenManager.h"
 #include "ui/ScreenNavigator.h"
 #include "ui/UIMask.h"
+#include "ui/UrlButton.h"
 
 namespace Vantry::UI {
 
@@ -13,6 +14,7 @@ void RegisterUiBehaviours(Platform::BehaviourRegistry& registry) {
     registry.Register<CScreen>();
     registry.Register<ScreenNavigator>();
     registry.Register<UIMask>();
+    registry.Register<UrlButton>();
 }
 
 }  // namespace Vantry::UI

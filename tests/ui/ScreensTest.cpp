@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/CoreBehaviours.h"
 #include "core/PersisterBehaviours.h"
 #include "core/VantryEngine.h"
+#include "platform/LinkOpener.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/RectMask.h"
@@ -260,4 +262,35 @@ TEST_F(ScreensTest, AMaskClipsItsChildrenOnceTheSceneStarts) {
     Node* strip = Find("Canvas/Strip");
     ASSERT_NE(strip->GetMask(), nullptr);
     EXPECT_TRUE(strip->GetMask()->IsEnabled());
+}
+
+TEST_F(ScreensTest, ALinkButtonPulsesAndAsksAGrownUpBeforeItsLinkOpens) {
+    Load(ScreensScene(false, "", R"({"name": "Store", "rect": {"size": [100, 100]},
+      "image": {"color": "#FFFFFF", "hitTest": true},
+      "behaviours": [{"type": "UrlButton", "LinkAndroid": "https://example.org/more"}]},
+      {"name": "Empty", "rect": {"pos": [300, 0], "size": [100, 100]}, "image": {"color": "#FFFFFF", "hitTest": true},
+      "behaviours": [{"type": "UrlButton"}]})"));
+    Node* store = Find("Canvas/Store");
+    float peak = 1.0f;
+    float afterPeak = 2.0f;
+    for (int frame = 0; frame < 24; ++frame) {  // three seconds
+        world.Step(1, 0.125f);
+        const float s = store->Rect().LocalScale().x;
+        if (s >= peak) {
+            peak = s;
+            afterPeak = 2.0f;
+        } else {
+            afterPeak = std::min(afterPeak, s);
+        }
+    }
+    EXPECT_GT(peak, 1.05f);
+    EXPECT_LE(peak, 1.1f + 1e-4f);
+    EXPECT_LT(afterPeak, peak - 0.02f) << "it shrinks back: a pulse, not a growth";
+
+    Platform::LogSink sink(false);
+    world.Tap(Find("Canvas/Empty")->Rect().WorldPosition());
+    EXPECT_EQ(world.Rt().Links().Gate(), nullptr);
+    EXPECT_TRUE(sink.Contains("has no link", Platform::LogLevel::Info));
+    world.Tap(store->Rect().WorldPosition());
+    EXPECT_NE(world.Rt().Links().Gate(), nullptr) << "the link waits behind the grown-up check";
 }
