@@ -20,7 +20,8 @@ class FieldDumpContext;
 class Node;
 class Sprite;
 
-// How one C++ type of field is read from scene data, written back and copied. Made once per type.
+// How one C++ type of field is read from scene data, written back and copied. Made once per type. `copy` also
+// works in place (dst == src): the stage remaps a live behaviour's references that way when nodes are freed.
 struct FieldType {
     const char* name;
     void (*load)(const nlohmann::json& in, void* value, FieldLoadContext& ctx);
@@ -150,6 +151,12 @@ struct FieldTraits<std::vector<T>> {
             [](void* dst, const void* src, FieldCopyContext& ctx) {
                 auto& d = *static_cast<std::vector<T>*>(dst);
                 const auto& s = *static_cast<const std::vector<T>*>(src);
+                if (dst == src) {
+                    for (auto& item : d) {
+                        FieldTraits<T>::Get().copy(&item, &item, ctx);
+                    }
+                    return;
+                }
                 d.clear();
                 d.resize(s.size());
                 for (size_t i = 0; i < s.size(); ++i) {

@@ -27,6 +27,12 @@ struct FieldTraits<std::optional<T>> {
                                     [](void* dst, const void* src, FieldCopyContext& ctx) {
                                         auto& d = *static_cast<std::optional<T>*>(dst);
                                         const auto& s = *static_cast<const std::optional<T>*>(src);
+                                        if (dst == src) {
+                                            if (d.has_value()) {
+                                                FieldTraits<T>::Get().copy(&*d, &*d, ctx);
+                                            }
+                                            return;
+                                        }
                                         d.reset();
                                         if (s.has_value()) {
                                             d.emplace();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/Behaviour.h"
+#include "platform/FieldCopyContext.h"
+#include "platform/FieldType.h"
 #include "platform/Node.h"
 #include "platform/NodeCloner.h"
 
@@ -331,9 +334,48 @@ void Stage::FreeNow(Node* node) {
     }
     // Pending entries inside the subtree die with it.
     std::erase_if(m_pendingFree, [&](Node* p) { return p == node || node->IsAncestorOf(p); });
+    ClearReferencesTo(*owned);
     owned->m_parent = nullptr;
     owned->m_stage = nullptr;
     owned.reset();
+}
+
+namespace {
+
+void MapToNone(const Node& node, FieldCopyContext& freed) {
+    freed.MapNode(&node, nullptr);
+    for (size_t i = 0; i < node.BehaviourCount(); ++i) {
+        freed.MapBehaviour(node.BehaviourAt(i), nullptr);
+    }
+    for (const auto& c : node.Children()) {
+        MapToNone(*c, freed);
+    }
+}
+
+void WalkBehaviourFields(void* b, FieldVisitor& v) {
+    static_cast<Behaviour*>(b)->Fields(v);
+}
+
+void Remap(Node& node, FieldCopyContext& freed) {
+    for (size_t i = 0; i < node.BehaviourCount(); ++i) {
+        Behaviour* b = node.BehaviourAt(i);
+        FieldTypes::CopyRecord(b, b, &WalkBehaviourFields, freed);
+    }
+    for (const auto& c : node.Children()) {
+        Remap(*c, freed);
+    }
+}
+
+}  // namespace
+
+void Stage::ClearReferencesTo(const Node& gone) {
+    // The same field lists that copy a template: a copy in place with every freed node and behaviour mapped
+    // to none.
+    FieldCopyContext freed;
+    MapToNone(gone, freed);
+    for (const auto& r : m_roots) {
+        Remap(*r, freed);
+    }
 }
 
 void Stage::Forget(Node& node) {

@@ -79,6 +79,9 @@ private:
     std::unique_ptr<Node> DetachRootKeepStage(Node* root);
     void AddRootKeepStage(std::unique_ptr<Node> root);
     void FreeNow(Node* node);
+    // Every reference field (a node or a behaviour) of the behaviours left in the stage that points into
+    // `gone` is set to none.
+    void ClearReferencesTo(const Node& gone);
     void ForgetSubtree(Node& node);
     void TellFreed(const Node& node);
 

@@ -5,6 +5,9 @@
 namespace Vantry::Core {
 class ISceneStarter;
 }
+namespace Vantry::Platform {
+class Node;
+}
 
 namespace Vantry::Pretend {
 
@@ -28,6 +31,9 @@ public:
     virtual void OnStartGame() = 0;
     virtual void Reinit() = 0;
     virtual void OnLoaded() = 0;
+    // A node is about to be freed: let go of every pointer kept into it (to the node, what lies below it, or
+    // an object or component there) other than scene-data fields, which the stage clears itself.
+    virtual void ForgetNode(const Platform::Node& /*node*/) {}
 };
 
 }  // namespace Vantry::Pretend

@@ -241,6 +241,10 @@ void PtdObject::ForgetNode(const Node& node) {
         std::erase(m_updateableComps, dynamic_cast<IUpdateableComponent*>(comp));
         std::erase(m_activeComps, dynamic_cast<IActiveComponent*>(comp));
     }
+    const std::vector<IComponent*> comps = m_componentSystem.Components();
+    for (IComponent* comp : comps) {
+        comp->ForgetNode(node);
+    }
 }
 
 bool PtdObject::HasAncestorObject(const PtdObject* object) const {

@@ -292,3 +292,24 @@ TEST_F(StageTest, EveryFreeListenerHearsEachFreedNodeParentsFirstWhileTheSubtree
     world.Step();
     EXPECT_TRUE(heard.empty());
 }
+
+TEST_F(StageTest, ReferenceFieldsIntoAFreedSubtreeAreClearedOthersKept) {
+    Load(R"({"nodes": [
+      {"name": "Keeper", "behaviours": [{"type": "Probe", "m_node": "Gone", "m_partner": "Gone/Inner",
+        "m_nodes": ["Gone", "Stays", "Gone/Inner"], "m_entries": [{"m_target": "Gone/Inner"}, {"m_target": "Stays"}]}]},
+      {"name": "Gone", "behaviours": [{"type": "Probe", "m_node": "Stays"}],
+       "children": [{"name": "Inner", "behaviours": [{"type": "Probe"}]}]},
+      {"name": "Stays", "behaviours": [{"type": "Probe", "m_partner": "Keeper"}]}]})");
+    Stage& stage = world.GetStage();
+    auto* keeper = stage.Find("Keeper")->GetBehaviour<Probe>();
+    auto* stays = stage.Find("Stays");
+    stage.Free(stage.Find("Gone"));
+    world.Step();
+    EXPECT_EQ(keeper->m_node, nullptr);
+    EXPECT_EQ(keeper->m_partner, nullptr);
+    EXPECT_EQ(keeper->m_nodes, (std::vector<Node*>{nullptr, stays, nullptr}));
+    ASSERT_EQ(keeper->m_entries.size(), 2u);
+    EXPECT_EQ(keeper->m_entries[0].m_target, nullptr);
+    EXPECT_EQ(keeper->m_entries[1].m_target, stays);
+    EXPECT_EQ(stays->GetBehaviour<Probe>()->m_partner, keeper);
+}

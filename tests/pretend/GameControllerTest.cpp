@@ -10,6 +10,9 @@
 #include "pretend/GameControllerScene.h"
 #include "pretend/ParentAreaData.h"
 #include "pretend/PtdObject.h"
+#include "pretend/input/InputBehaviours.h"
+#include "pretend/input/PtdScrollable.h"
+#include "pretend/input/ScrollableCell.h"
 #include "tween/CTweenChainer.h"
 #include "tween/TweenBehaviours.h"
 
@@ -288,4 +291,20 @@ TEST_F(GameControllerTest, AFreedObjectOrPartLeavesNoPointerBehind) {
     EXPECT_EQ(Got(), (std::vector<std::string>{"b got ev_after Global", "c got ev_after Global"}));
     gc->Save();
     world.Step(2);
+}
+
+TEST_F(GameControllerTest, AStripLetsGoOfAFreedItem) {
+    Pretend::RegisterInputBehaviours(world.Rt().Registry());
+    Load(R"(
+      {"name": "Strip", "rect": {"size": [600, 100]},
+       "behaviours": [{"type": "PtdObject"}, {"type": "PtdScrollable", "m_limit": [-200, 200]}],
+       "children": [{"name": "Duck", "rect": {"size": [50, 50]}, "behaviours": [{"type": "PtdObject"}]},
+                    {"name": "Boat", "rect": {"size": [50, 50]}, "behaviours": [{"type": "PtdObject"}]}]})");
+    auto* strip = Obj("Strip")->ComponentSystem().GetComponent<Pretend::PtdScrollable>();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->Cells().size(), 2u);
+    world.GetStage().Free(world.GetStage().Find("Scene/Main/Strip/Duck"));
+    world.Step(2);
+    ASSERT_EQ(strip->Cells().size(), 1u);
+    EXPECT_EQ(strip->Cells()[0]->Object(), Obj("Boat"));
 }

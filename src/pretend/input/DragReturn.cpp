@@ -23,6 +23,15 @@ void DragReturn::Reparent(PtdObject& owner) const {
     }
 }
 
+void DragReturn::ForgetNode(const Platform::Node& node) {
+    if (m_originNode == &node) {
+        m_originNode = nullptr;
+    }
+    if (m_originParent != nullptr && &m_originParent->GetNode() == &node) {
+        m_originParent = nullptr;
+    }
+}
+
 void DragReturn::Start(PtdObject& owner, float duration, std::function<void()> onArrive) {
     owner.SetInAction(true);
     m_tween = std::make_unique<Tween::CTweenMove>(&owner.GetNode(), m_originPos, duration,

@@ -34,6 +34,8 @@ public:
     void Start(PtdObject& owner, float duration, std::function<void()> onArrive);
     // Advances a running return; on arrival it is dropped and the owner is free again.
     void Update(PtdObject& owner, float dt);
+    // The origin parent or node goes when it lies on a node about to be freed.
+    void ForgetNode(const Platform::Node& node);
 
     bool IsReturning() const { return m_tween != nullptr; }
     PtdObject* OriginParent() const { return m_originParent; }

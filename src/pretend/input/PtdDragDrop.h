@@ -26,6 +26,7 @@ public:
     }
 
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void ForgetNode(const Platform::Node& node) override { m_return.ForgetNode(node); }
     void UpdateComponent(float dt) override;
     void OnEndSwipe(const UI::SwipeEventData& ev) override;
     void CheckCollisionWithTarget();

@@ -36,6 +36,13 @@ void PtdScrollable::InitComponent(Core::ISceneStarter& sceneStarter, IGameContro
     m_scrollable = std::make_unique<UI::CScrollable>(node, m_axis, m_limit);
 }
 
+void PtdScrollable::ForgetNode(const Platform::Node& node) {
+    std::erase_if(m_cells, [&](const std::unique_ptr<ScrollableCell>& cell) {
+        return &cell->Object()->GetNode() == &node ||
+               (cell->FirstParent() != nullptr && &cell->FirstParent()->GetNode() == &node);
+    });
+}
+
 void PtdScrollable::UpdateComponent(float dt) {
     if (!m_isChildBlock) {
         for (size_t i = 0; i < m_cells.size(); ++i) {

@@ -35,6 +35,8 @@ public:
     }
 
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    // A cell goes with its object or the object's first parent.
+    void ForgetNode(const Platform::Node& node) override;
     void UpdateComponent(float dt) override;
 
     void OnBeginScroll(const UI::SwipeEventData& ev);
