@@ -18,9 +18,8 @@ function(vantry_module name dir)
 endfunction()
 
 # One test program per test folder, every test registered with CTest.
-# SERIAL: its tests time real frames, so they run alone rather than beside a full parallel run.
 function(vantry_test_suite name dir)
-    cmake_parse_arguments(ARG "SERIAL" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
     if(NOT srcs)
         return()
@@ -34,10 +33,6 @@ function(vantry_test_suite name dir)
             add_dependencies(${name} ${dep})
         endif()
     endforeach()
-    set(serial FALSE)
-    if(ARG_SERIAL)
-        set(serial TRUE)
-    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" RUN_SERIAL ${serial})
+        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 endfunction()
