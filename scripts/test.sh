@@ -5,4 +5,6 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh --window
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$(nproc)"
-ctest --preset asan -j "$(nproc)"
+# The monkey times real frames: it runs alone, after the rest have run side by side.
+ctest --preset asan -j "$(nproc)" -E '^MonkeyTest\.'
+ctest --preset asan -R '^MonkeyTest\.'
