@@ -1,5 +1,6 @@
 #include "game/RoomBehaviours.h"
 
+#include "game/ScourHintHand.h"
 #include "game/ScourPlayButton.h"
 #include "game/ScourStateSprite.h"
 #include "platform/BehaviourRegistry.h"
@@ -8,6 +9,7 @@ namespace Ostrel::Cleaning {
 
 void RegisterRoomBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
     registry.Register<ScourPlayButton>();
+    registry.Register<ScourHintHand>();
     registry.Register<ScourStateSprite>();
 }
 

@@ -17,6 +17,7 @@ using Vantry::Platform::PointerEventKind;
 void ScourPlayButton::Fields(Vantry::Platform::FieldVisitor& v) {
     v.Field("m_sceneName", m_sceneName);
     v.Field("m_sound", m_sound);
+    v.Field("m_leaveAfter", m_leaveAfter);
 }
 
 void ScourPlayButton::Awake() {
@@ -37,6 +38,22 @@ void ScourPlayButton::OnTap(const PointerEventData& /*data*/) {
             sfx->PlaySound(m_sound, 0, 0.0f, false);
         }
     }
+    Leave();
+}
+
+void ScourPlayButton::Update(float dt) {
+    m_time += dt;
+    if (m_time >= m_leaveAfter) {
+        Leave();
+    }
+}
+
+void ScourPlayButton::Leave() {
+    // One load: a tap in the last frame of the wait must not ask twice.
+    if (m_left) {
+        return;
+    }
+    m_left = true;
     Vantry::Platform::Runtime* runtime = GetRuntime();
     if (runtime == nullptr || !runtime->Scenes().LoadScene(m_sceneName)) {
         Vantry::Platform::Log::Info("play button cannot open scene " + m_sceneName +

@@ -133,11 +133,16 @@ void Runtime::Step(float dt) {
             case InputEvent::Type::KeyDown:
                 m_input.Press(ev.key);
                 break;
+            case InputEvent::Type::PointerDown:
+                m_input.PressPointer();
+                m_pointers.Handle(ev, m_stage);
+                break;
             default:
                 m_pointers.Handle(ev, m_stage);
                 break;
         }
     }
+    m_input.SetPointersHeld(static_cast<int>(m_pointers.ActivePointers()));
     m_stage.StartPending();
     m_stage.UpdateBehaviours(m_dt);
     // Finished transfers are seen by the routines waiting for them in this same frame.

@@ -19,6 +19,8 @@ struct SaveKeys {
     static constexpr const char* LastPlayedTween = "last_tween";
     static constexpr const char* PoolableRelease = "pool_release";
     static constexpr const char* TappableIndex = "tap_idx";
+    static constexpr const char* DragCount = "drag_count";
+    static constexpr const char* Counter = "counter";
 };
 
 }  // namespace Vantry::Pretend

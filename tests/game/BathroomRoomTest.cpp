@@ -92,8 +92,8 @@ protected:
         std::string error;
         ASSERT_TRUE(world->Rt().Boot(&error)) << error;
         world->Step(1, kDt);
-        ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Title");
-        EnterFromTitle();
+        ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Menu");
+        EnterFromMenu();
     }
     void TearDown() override {
         RoomEar::s_heard = nullptr;
@@ -102,13 +102,24 @@ protected:
         std::filesystem::remove_all(m_extra, ec);
     }
 
-    void EnterFromTitle() {
-        Node* play = world->GetStage().Find("Canvas/Play");
-        ASSERT_NE(play, nullptr);
-        world->Tap(play->Rect().WorldPosition());
-        world->Step(1, kDt);
+    // Menu, story, lobby, bathroom door: the way a child comes in.
+    void EnterFromMenu() {
+        TapAt("Canvas/Play");
+        ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Intro");
+        TapAt("Canvas/Story");
+        EnterFromLobby();
+    }
+    void EnterFromLobby() {
+        ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
+        TapAt("Canvas/Room/Bathroom");
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Bathroom");
-        ASSERT_EQ(world->Rt().Scenes().ActiveIndex(), 1);
+        ASSERT_EQ(world->Rt().Scenes().ActiveIndex(), 5);
+    }
+    void TapAt(const std::string& path) {
+        Node* node = world->GetStage().Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        world->Tap(node->Rect().WorldPosition());
+        world->Step(1, kDt);
     }
 
     Node* Find(const std::string& name) { return world->GetStage().Find("Canvas/Room/" + name); }
@@ -320,8 +331,7 @@ TEST_F(BathroomRoom, TapCycleSurvivesLeavingAndEnteringTheRoomAgain) {
 
     world->Tap(Find("Home")->Rect().WorldPosition());
     world->Step(1, kDt);
-    ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Title");
-    EnterFromTitle();
+    EnterFromLobby();
     world->Step(1, kDt);
     EXPECT_EQ(Comp<Pretend::PtdTappable>("Tap")->Index(), 2);
     EXPECT_EQ(sprite(), "sprites/bathroom/tap_run") << "still running when the child comes back";
@@ -373,11 +383,11 @@ TEST_F(BathroomRoom, ToyStripGlidesAfterAFlickAndStopsWithinItsLimits) {
     EXPECT_EQ(Comp<Pretend::PtdTappable>("Fish")->Index(), 0) << "a drag is not a tap";
 }
 
-TEST_F(BathroomRoom, HomeButtonLeavesForTheTitle) {
+TEST_F(BathroomRoom, HomeButtonLeavesForTheLobby) {
     world->Tap(Find("Home")->Rect().WorldPosition());
     world->Step(1, kDt);
-    EXPECT_EQ(world->Rt().Scenes().ActiveName(), "Title");
-    EXPECT_EQ(world->Rt().Scenes().ActiveIndex(), 0);
+    EXPECT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
+    EXPECT_EQ(world->Rt().Scenes().ActiveIndex(), 2);
 }
 
 TEST_F(BathroomRoom, ARubRaisesDustACleanedSpotTwinklesAndTheCleanRoomBurstsIntoConfetti) {

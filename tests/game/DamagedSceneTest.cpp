@@ -15,7 +15,7 @@ using namespace Vantry::Platform;
 // Damaged copies of a real scene either load or fail with a message that starts with the file name; none may
 // crash or leave half a tree behind.
 TEST(SceneLoaderRobustness, DamagedScenesFailCleanly) {
-    std::ifstream in(std::string(SCOUR_ASSETS_DIR) + "/scenes/Title.json");
+    std::ifstream in(std::string(SCOUR_ASSETS_DIR) + "/scenes/Menu.json");
     std::stringstream buf;
     buf << in.rdbuf();
     const std::string original = buf.str();

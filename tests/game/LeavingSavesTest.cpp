@@ -37,7 +37,7 @@ struct LeaveCase {
     bool quits;
 };
 
-// A run of the real game in `folder` that enters the bathroom from the title.
+// A run of the real game in `folder` that enters the bathroom from the menu.
 class GameRun {
 public:
     explicit GameRun(const std::filesystem::path& folder) : world({1280, 800}, {}, folder, true) {
@@ -45,10 +45,13 @@ public:
         std::string error;
         EXPECT_TRUE(world.Rt().Boot(&error)) << error;
         world.Step(1, kDt);
-        Node* play = world.GetStage().Find("Canvas/Play");
-        if (play != nullptr) {
-            world.Tap(play->Rect().WorldPosition());
-            world.Step(1, kDt);
+        // Menu, story, lobby, bathroom door.
+        for (const char* path : {"Canvas/Play", "Canvas/Story", "Canvas/Room/Bathroom"}) {
+            Node* button = world.GetStage().Find(path);
+            if (button != nullptr) {
+                world.Tap(button->Rect().WorldPosition());
+                world.Step(1, kDt);
+            }
         }
         EXPECT_EQ(world.Rt().Scenes().ActiveName(), "Bathroom");
     }

@@ -30,6 +30,15 @@ void PtdDragCounter::InitComponent(Core::ISceneStarter& sceneStarter, IGameContr
     m_targets = std::move(spots);
 }
 
+void PtdDragCounter::OnStartGame() {
+    PtdDragSnapBack::OnStartGame();
+    m_counterDone = 0;
+    for (const PtdDragCounterReceiver* target : m_targets) {
+        m_counterDone += target->IsDone() ? 1 : 0;
+    }
+    m_done = !m_targets.empty() && m_counterDone >= static_cast<std::int32_t>(m_targets.size());
+}
+
 void PtdDragCounter::OnSwiping(const UI::SwipeEventData& ev) {
     if (m_lockSwipe || m_done) {
         return;

@@ -29,6 +29,9 @@ public:
     }
 
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    // Counts the spots that came back clean from the save; with all of them the tool is done already and
+    // says nothing again.
+    void OnStartGame() override;
 
     void OnSwiping(const UI::SwipeEventData& ev) override;
     void OnEndSwipe(const UI::SwipeEventData& ev) override;

@@ -1,10 +1,12 @@
 #include "pretend/input/PtdDragCounterReceiver.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "pretend/PtdObject.h"
+#include "pretend/SaveKeys.h"
 #include "pretend/input/PtdDragCounter.h"
 #include "tween/CTweenChainer.h"
 
@@ -25,6 +27,19 @@ void PtdDragCounterReceiver::InitComponent(Core::ISceneStarter& sceneStarter,
     m_playingTween.clear();
     m_playingFor = nullptr;
     ++m_run;
+}
+
+void PtdDragCounterReceiver::OnLoaded() {
+    PtdComponentActive::OnLoaded();
+    int saved = 0;
+    if (Owner() == nullptr || !Owner()->ObjectData().TryGetInt(SaveKeys::DragCount + ComponentId(), saved)) {
+        return;
+    }
+    // A damaged count may not go below nothing nor past the last rub.
+    m_counter = std::clamp<std::int32_t>(saved, 0, m_maxCounter);
+    if (m_counter >= m_maxCounter) {
+        SetIsActive(false);
+    }
 }
 
 void PtdDragCounterReceiver::IncCounter(std::string_view tweenName, PtdDragCounter& dragCounter,
@@ -48,6 +63,7 @@ void PtdDragCounterReceiver::IncCounter(std::string_view tweenName, PtdDragCount
         return;
     }
     ++m_counter;
+    Owner()->ObjectData().InsertPair(KVData(SaveKeys::DragCount + ComponentId(), m_counter));
     m_isPlaying = true;
     m_playingTween = std::string(tweenName);
     m_playingFor = &dragCounter;

@@ -18,7 +18,7 @@ class PtdDragCounter;
 
 // A spot that a drag counter's tool must rub a number of times. Each counted rub plays the tool's reaction
 // tween on this spot's object; when the tween of the last rub has finished, the spot switches itself off,
-// sends its event and tells the tool.
+// sends its event and tells the tool. The rubs so far are kept with the object's saved record.
 class PtdDragCounterReceiver : public PtdComponentActive {
 public:
     VANTRY_BEHAVIOUR(PtdDragCounterReceiver)
@@ -30,6 +30,8 @@ public:
     }
 
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    // Takes back the rubs of the saved record; a spot saved clean comes back switched off, without a word.
+    void OnLoaded() override;
 
     // The rubbed area: this component's own node.
     Platform::Node* GetRectTransform() const { return m_rect; }

@@ -4,6 +4,9 @@
 #include <limits>
 #include <string>
 
+#include "pretend/PtdObject.h"
+#include "pretend/SaveKeys.h"
+
 namespace Vantry::Pretend {
 
 bool PtdCounter::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
@@ -26,6 +29,14 @@ bool PtdCounter::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     return false;
 }
 
+void PtdCounter::OnLoaded() {
+    PtdComponentActive::OnLoaded();
+    int saved = 0;
+    if (Owner() != nullptr && Owner()->ObjectData().TryGetInt(SaveKeys::Counter + ComponentId(), saved)) {
+        m_cur = saved;
+    }
+}
+
 void PtdCounter::Count(bool resetFirst, std::int32_t delta) {
     // Summed wide and held at the ends of the range: a count never wraps round to the other end.
     const std::int64_t sum = static_cast<std::int64_t>(resetFirst ? 0 : m_cur) + delta;
@@ -33,6 +44,9 @@ void PtdCounter::Count(bool resetFirst, std::int32_t delta) {
                                                                std::numeric_limits<std::int32_t>::max()));
     // Kept apart: an answer to the events below may count again.
     const std::int32_t count = m_cur;
+    if (Owner() != nullptr) {
+        Owner()->ObjectData().InsertPair(KVData(SaveKeys::Counter + ComponentId(), count));
+    }
     if (m_hasMaxEv && count >= m_maxCounter) {
         BroadcastEvent(BaseSenderEv(m_onExceedMaxEv));
     }

@@ -10,7 +10,8 @@
 namespace Vantry::Pretend {
 
 // Adds up the deltas of matching events and announces reaching its maximum (again on every delta at or
-// above it), reaching zero, and the count itself. The count lasts for the scene; a respawn keeps it.
+// above it), reaching zero, and the count itself. The count lasts for the scene; a respawn keeps it, and so
+// does the object's saved record.
 class PtdCounter : public PtdComponentActive {
 public:
     VANTRY_BEHAVIOUR(PtdCounter)
@@ -29,6 +30,8 @@ public:
     }
 
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // Takes back the saved count, announcing nothing.
+    void OnLoaded() override;
 
     std::int32_t Current() const { return m_cur; }
 

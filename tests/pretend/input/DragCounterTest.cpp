@@ -8,6 +8,8 @@
 #include "audio/SfxManager.h"
 #include "core/VantryEngine.h"
 #include "platform/Node.h"
+#include "pretend/KVData.h"
+#include "pretend/PtdObject.h"
 #include "pretend/input/DragTestScene.h"
 #include "pretend/input/PtdDragCounter.h"
 #include "pretend/input/PtdDragCounterReceiver.h"
@@ -242,4 +244,71 @@ TEST_F(DragCounterTest, ReactionStoppedFromOutsideDoesNotLeaveTheSpotUncountable
     }
     EXPECT_EQ(Spot("SpotA")->Counter(), 3);
     Release();
+}
+
+TEST_F(DragCounterTest, RubsAreKeptWithTheSaveAndASpotSavedCleanStaysCleanWithoutAWord) {
+    // The same room with every object kept in the save file.
+    std::string saveable = Scour::Testing::DragScene(Objects());
+    for (size_t at = 0; (at = saveable.find(R"({"type": "PtdObject"})", at)) != std::string::npos;) {
+        saveable.replace(at, 21, R"({"type": "PtdObject", "m_isSaveable": true})");
+    }
+    std::string error;
+    ASSERT_TRUE(world.LoadSceneText(saveable, &error)) << error;
+    world.Step(1, kDt);
+    // Spot B rubbed clean and spot A twice.
+    PickUpAndCarry({-400, -200}, {160, 0});
+    for (int frame = 0; frame < 200 && !Spot("SpotB")->IsDone(); ++frame) {
+        Jiggle();
+    }
+    MoveBy({-160, 0});
+    for (int frame = 0; frame < 200 && (Spot("SpotA")->Counter() < 2 || Spot("SpotA")->IsPlaying());
+         ++frame) {
+        Jiggle();
+    }
+    ASSERT_TRUE(Spot("SpotB")->IsDone());
+    ASSERT_EQ(Spot("SpotA")->Counter(), 2);
+    Release();
+    world.Step(30, kDt);
+    Scour::Testing::DragGameController(world)->Save();
+    journal.lines.clear();
+
+    ASSERT_TRUE(world.LoadSceneText(saveable, &error)) << error;
+    world.Step(1, kDt);
+    EXPECT_EQ(Spot("SpotA")->Counter(), 2);
+    EXPECT_TRUE(Spot("SpotA")->IsActive());
+    EXPECT_EQ(Spot("SpotB")->Counter(), 3);
+    EXPECT_FALSE(Spot("SpotB")->IsActive()) << "clean when the child comes back";
+    EXPECT_EQ(Tool("Sponge")->CounterDone(), 1);
+    EXPECT_FALSE(Tool("Sponge")->IsDone());
+    EXPECT_TRUE(journal.With("ev_clean_").empty()) << "coming back cleans nothing again";
+
+    // One more rub finishes spot A, and with it the sponge, once.
+    PickUpAndCarry({-400, -200}, {-40, 0});
+    for (int frame = 0; frame < 200 && !Tool("Sponge")->IsDone(); ++frame) {
+        Jiggle();
+    }
+    EXPECT_EQ(Spot("SpotA")->Counter(), 3);
+    EXPECT_EQ(journal.With("ev_all_clean").size(), 1u);
+    EXPECT_EQ(Spot("SpotB")->Counter(), 3) << "a clean spot is not rubbed past its last rub";
+}
+
+TEST_F(DragCounterTest, ASavedCountOutOfRangeIsHeldToTheSpotsRubs) {
+    std::string saveable = Scour::Testing::DragScene(Objects());
+    for (size_t at = 0; (at = saveable.find(R"({"type": "PtdObject"})", at)) != std::string::npos;) {
+        saveable.replace(at, 21, R"({"type": "PtdObject", "m_isSaveable": true})");
+    }
+    std::string error;
+    ASSERT_TRUE(world.LoadSceneText(saveable, &error)) << error;
+    world.Step(1, kDt);
+    const std::string key = std::string("drag_count") + Spot("SpotA")->ComponentId();
+    Obj("SpotA")->ObjectData().InsertPair(Pretend::KVData(key, 99));
+    Obj("SpotC")->ObjectData().InsertPair(
+        Pretend::KVData(std::string("drag_count") + Spot("SpotC")->ComponentId(), -5));
+    Scour::Testing::DragGameController(world)->Save();
+    ASSERT_TRUE(world.LoadSceneText(saveable, &error)) << error;
+    world.Step(1, kDt);
+    EXPECT_EQ(Spot("SpotA")->Counter(), 3);
+    EXPECT_FALSE(Spot("SpotA")->IsActive());
+    EXPECT_EQ(Spot("SpotC")->Counter(), 0);
+    EXPECT_TRUE(Spot("SpotC")->IsActive());
 }

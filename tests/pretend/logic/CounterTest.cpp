@@ -221,3 +221,23 @@ TEST(PuzzleTest, AnEntryWithoutAConditionIsALoadErrorNamingIt) {
     EXPECT_NE(error.find("m_puzzleables"), std::string::npos) << error;
     EXPECT_NE(error.find("Scene/Main/Plain"), std::string::npos) << error;
 }
+
+TEST(CounterSaveTest, ASavedCountComesBackWithoutAWordAndGoesOnFromThere) {
+    // The same basket, kept with the save file.
+    std::string basket = kBasket;
+    basket.replace(basket.find(R"({"type": "PtdObject"})"), 21,
+                   R"({"type": "PtdObject", "m_isSaveable": true})");
+    LogicWorld w;
+    std::string error;
+    ASSERT_TRUE(w.Load(basket, &error)) << error;
+    for (int i = 0; i < 4; ++i) {
+        w.Send("ev_add");
+    }
+    w.Gc()->Save();
+    w.journal.lines.clear();
+    ASSERT_TRUE(w.Load(basket, &error)) << error;
+    EXPECT_EQ(w.Comp<PtdCounter>("Basket")->Current(), 4);
+    EXPECT_TRUE(w.Heard("ev_").empty()) << "coming back announces nothing";
+    w.Send("ev_add");
+    EXPECT_EQ(w.Heard("ev_full"), Strings{"ev_full"}) << "the fifth counts as the fifth";
+}

@@ -19,7 +19,7 @@ using Scour::Testing::HeadlessWorld;
 
 namespace {
 
-class TitleScene : public ::testing::Test {
+class MenuScene : public ::testing::Test {
 protected:
     void SetUp() override {
         Ostrel::Cleaning::RegisterAllBehaviours(world.Rt().Registry());
@@ -32,15 +32,15 @@ protected:
 
 }  // namespace
 
-TEST_F(TitleScene, BootsBuildIndexZeroAndLooksAsDrawn) {
+TEST_F(MenuScene, BootsBuildIndexZeroAndLooksAsDrawn) {
     EXPECT_EQ(world.Rt().Scenes().ActiveIndex(), 0);
     Picture picture;
     std::string error;
     ASSERT_TRUE(world.Backend().Capture(world.GetStage(), picture, &error)) << error;
-    EXPECT_TRUE(Scour::Testing::MatchesGolden(picture, "title", {4, 0.01}));
+    EXPECT_TRUE(Scour::Testing::MatchesGolden(picture, "menu", {4, 0.01}));
 }
 
-TEST_F(TitleScene, TappingTheBubbleWobblesItAndHidesTheHint) {
+TEST_F(MenuScene, TappingTheBubbleWobblesItAndHidesTheHint) {
     Node* bubble = world.GetStage().Find("Canvas/Bubble");
     Node* hint = world.GetStage().Find("Canvas/Hint");
     ASSERT_NE(bubble, nullptr);
