@@ -9,8 +9,8 @@
 #include "AppOptions.h"
 #include "game/GameBehaviours.h"
 #include "platform/Runtime.h"
-#include "platform/audio/MixerAudioDevice.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/mixer/MixerAudioDevice.h"
 #include "platform/sdl/WindowBackend.h"
 
 using namespace Vantry::Platform;

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Builds and runs every test in two configurations: with AddressSanitizer and UndefinedBehaviorSanitizer, then
+# optimised as the game ships. Each is built once and its tests run in parallel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --window
-cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$(nproc)"
-ctest --preset asan -j "$(nproc)"
+jobs="$(nproc)"
+for preset in asan release-tests; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
+done

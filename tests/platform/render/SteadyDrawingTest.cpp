@@ -10,9 +10,11 @@ using Scour::Testing::RenderScene;
 TEST(SteadyDrawing, AFrameLikeTheLastAllocatesNothing) {
     RenderScene s;
     for (int i = 0; i < 30; ++i) {
-        Node* n =
-            RenderScene::Box(s.canvas, "N" + std::to_string(i), {float(i * 20 - 300), float(i % 5) * 30},
-                             {60, 60}, {0.2f, 0.4f, 0.9f, 0.8f});
+        // Appended, not `"N" + std::to_string(i)`: GCC 12 at -O3 warns falsely about the concatenation.
+        std::string name = "N";
+        name += std::to_string(i);
+        Node* n = RenderScene::Box(s.canvas, name, {float(i * 20 - 300), float(i % 5) * 30}, {60, 60},
+                                   {0.2f, 0.4f, 0.9f, 0.8f});
         n->Rect().SetLocalRotation(float(i % 4) * 15);
         if (i % 3 == 0) {
             n->GetImage()->SetSprite(
