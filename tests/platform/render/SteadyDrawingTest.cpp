@@ -3,6 +3,7 @@
 #include "AllocationCounter.h"
 #include "platform/headless/SoftwareCanvas.h"
 #include "platform/render/RenderScene.h"
+#include "testkit/Names.h"
 
 using namespace Vantry::Platform;
 using Scour::Testing::RenderScene;
@@ -10,11 +11,9 @@ using Scour::Testing::RenderScene;
 TEST(SteadyDrawing, AFrameLikeTheLastAllocatesNothing) {
     RenderScene s;
     for (int i = 0; i < 30; ++i) {
-        // Appended, not `"N" + std::to_string(i)`: GCC 12 at -O3 warns falsely about the concatenation.
-        std::string name = "N";
-        name += std::to_string(i);
-        Node* n = RenderScene::Box(s.canvas, name, {float(i * 20 - 300), float(i % 5) * 30}, {60, 60},
-                                   {0.2f, 0.4f, 0.9f, 0.8f});
+        Node* n =
+            RenderScene::Box(s.canvas, Scour::Testing::Numbered("N", i),
+                             {float(i * 20 - 300), float(i % 5) * 30}, {60, 60}, {0.2f, 0.4f, 0.9f, 0.8f});
         n->Rect().SetLocalRotation(float(i % 4) * 15);
         if (i % 3 == 0) {
             n->GetImage()->SetSprite(
