@@ -9,9 +9,9 @@
 #include "AppOptions.h"
 #include "game/GameBehaviours.h"
 #include "platform/Runtime.h"
-#include "platform/audio/MixerAudioDevice.h"
 #include "platform/curl/CurlWebClient.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/mixer/MixerAudioDevice.h"
 #include "platform/sdl/SdlPictureCodec.h"
 #include "platform/sdl/WindowBackend.h"
 

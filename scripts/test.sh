@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Builds and runs every test in two configurations: with AddressSanitizer and UndefinedBehaviorSanitizer, then
+# optimised as the game ships. Each is built once and its tests run in parallel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --window
-cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$(nproc)"
-# The monkey times real frames: it runs alone, after the rest have run side by side.
-ctest --preset asan -j "$(nproc)" -E '^MonkeyTest\.'
-ctest --preset asan -R '^MonkeyTest\.'
+jobs="$(nproc)"
+for preset in asan release-tests; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    # The monkey times real frames: it runs alone, after the rest have run side by side.
+    ctest --preset "$preset" -j "$jobs" -E '^MonkeyTest\.'
+    ctest --preset "$preset" -R '^MonkeyTest\.'
+done

@@ -57,7 +57,7 @@ void BgmManager::OnChangeScene(int level) {
     }
 }
 
-void BgmManager::Start(const BgmLevelData& bgmData) {
+void BgmManager::StartEntry(const BgmLevelData& bgmData) {
     const auto it = m_audioClips.find(bgmData.m_name);
     if (it == m_audioClips.end() || m_sourceSound == nullptr) {
         return;
@@ -78,10 +78,10 @@ void BgmManager::Play(const BgmLevelData& bgmData) {
             if (!bgmData.m_isFadeOnStart) {
                 m_sourceSound->SetVolume(m_sourceSound->MaxVolume());
             }
-            Start(bgmData);
+            StartEntry(bgmData);
         });
     } else {
-        Start(bgmData);
+        StartEntry(bgmData);
     }
 }
 

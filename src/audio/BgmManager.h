@@ -40,7 +40,7 @@ public:
 
 private:
     bool HasPlaylist() const { return m_bgmIndex >= 0 && m_bgmIndex < static_cast<int>(m_bgms.size()); }
-    void Start(const BgmLevelData& bgmData);
+    void StartEntry(const BgmLevelData& bgmData);
 
     std::map<std::string, std::shared_ptr<const Platform::AudioClip>> m_audioClips;
     int m_bgmIndex = -1;

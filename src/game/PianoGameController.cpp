@@ -17,9 +17,7 @@ using Vantry::Pretend::BaseSenderEv;
 void PianoGameController::InitComponent(Vantry::Core::ISceneStarter& sceneStarter,
                                         Vantry::Pretend::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    Vantry::Core::VantryEngine* engine = sceneStarter.Engine();
-    auto* audio = engine != nullptr ? engine->GetSystem<Vantry::Audio::AudioSystem>() : nullptr;
-    m_sfxManager = audio != nullptr ? audio->GetManager<Vantry::Audio::SfxManager>() : nullptr;
+    m_sfxManager = Vantry::Audio::AudioSystem::SfxOf(sceneStarter.Engine());
     for (size_t i = 0; i < m_keys.size(); ++i) {
         if (m_keys[i] != nullptr) {
             // A key without a sound name stays silent.

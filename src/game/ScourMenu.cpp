@@ -17,8 +17,7 @@ namespace Ostrel::Cleaning {
 void ScourMenu::StartSceneController(Vantry::Core::ISceneStarter& sceneStarter) {
     Vantry::Core::VantryEngine* engine = sceneStarter.Engine();
     m_system = engine != nullptr ? engine->GetSystem<ScourSystem>() : nullptr;
-    auto* audio = engine != nullptr ? engine->GetSystem<Vantry::Audio::AudioSystem>() : nullptr;
-    m_sfxManager = audio != nullptr ? audio->GetManager<Vantry::Audio::SfxManager>() : nullptr;
+    m_sfxManager = Vantry::Audio::AudioSystem::SfxOf(engine);
     RefreshMarkers();
     if (m_sfxManager != nullptr) {
         for (const MenuStartSfx& s : m_onStartSfx) {

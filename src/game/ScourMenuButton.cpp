@@ -32,9 +32,7 @@ void ScourMenuButton::OnDestroy() {
 
 void ScourMenuButton::OnTap(const PointerEventData& /*data*/) {
     if (!m_sound.empty()) {
-        auto* engine = Vantry::Core::VantryEngine::Instance();
-        auto* audio = engine == nullptr ? nullptr : engine->GetSystem<Vantry::Audio::AudioSystem>();
-        if (auto* sfx = audio == nullptr ? nullptr : audio->GetManager<Vantry::Audio::SfxManager>()) {
+        if (auto* sfx = Vantry::Audio::AudioSystem::SfxOf(Vantry::Core::VantryEngine::Instance())) {
             sfx->PlaySound(m_sound, 0, 0.0f, false);
         }
     }

@@ -18,8 +18,7 @@ void ScourSystem::StartSystem(Vantry::Core::VantryEngine& engine) {
     m_persisters = engine.GetSystem<Vantry::Core::GamePersisters>();
     m_ptdPersister =
         m_persisters != nullptr ? m_persisters->GetPersister<Vantry::Pretend::PtdPersister>() : nullptr;
-    auto* audio = engine.GetSystem<Vantry::Audio::AudioSystem>();
-    m_sfxManager = audio != nullptr ? audio->GetManager<Vantry::Audio::SfxManager>() : nullptr;
+    m_sfxManager = Vantry::Audio::AudioSystem::SfxOf(&engine);
     if (m_sfxManager == nullptr) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "platform/Behaviour.h"
 #include "platform/FieldCopyContext.h"
@@ -119,83 +120,94 @@ T& As(void* p) {
     return *static_cast<T*>(p);
 }
 template <class T>
-void CopyPlain(void* dst, const void* src, FieldCopyContext&) {
+void CopyPlain(const FieldType&, void* dst, const void* src, FieldCopyContext&) {
     As<T>(dst) = As<T>(src);
 }
 
 }  // namespace
 
 const FieldType& Bool() {
-    static const FieldType t{"bool",
-                             [](const json& in, void* v, FieldLoadContext& ctx) {
-                                 if (!in.is_boolean()) {
-                                     Expected("a boolean", in, ctx);
-                                 }
-                                 As<bool>(v) = in.get<bool>();
-                             },
-                             [](const void* v, FieldDumpContext&) { return json(As<bool>(v)); },
-                             &CopyPlain<bool>};
+    static const FieldType t{
+        "bool",
+        [](const FieldType&, const json& in, void* v, FieldLoadContext& ctx) {
+            if (!in.is_boolean()) {
+                Expected("a boolean", in, ctx);
+            }
+            As<bool>(v) = in.get<bool>();
+        },
+        [](const FieldType&, const void* v, FieldDumpContext&) { return json(As<bool>(v)); },
+        &CopyPlain<bool>};
     return t;
 }
 
 const FieldType& Int() {
     static const FieldType t{
         "int",
-        [](const json& in, void* v, FieldLoadContext& ctx) {
+        [](const FieldType&, const json& in, void* v, FieldLoadContext& ctx) {
             As<int>(v) = static_cast<int>(
                 IntegerValue(in, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), ctx));
         },
-        [](const void* v, FieldDumpContext&) { return json(As<int>(v)); }, &CopyPlain<int>};
+        [](const FieldType&, const void* v, FieldDumpContext&) { return json(As<int>(v)); }, &CopyPlain<int>};
     return t;
 }
 
 const FieldType& Int64() {
     static const FieldType t{
         "int64",
-        [](const json& in, void* v, FieldLoadContext& ctx) {
+        [](const FieldType&, const json& in, void* v, FieldLoadContext& ctx) {
             As<std::int64_t>(v) = IntegerValue(in, std::numeric_limits<std::int64_t>::min(),
                                                std::numeric_limits<std::int64_t>::max(), ctx);
         },
-        [](const void* v, FieldDumpContext&) { return json(As<std::int64_t>(v)); }, &CopyPlain<std::int64_t>};
+        [](const FieldType&, const void* v, FieldDumpContext&) { return json(As<std::int64_t>(v)); },
+        &CopyPlain<std::int64_t>};
     return t;
 }
 
 const FieldType& Float() {
     static const FieldType t{
-        "float", [](const json& in, void* v, FieldLoadContext& ctx) { As<float>(v) = FloatValue(in, ctx); },
-        [](const void* v, FieldDumpContext&) { return json(As<float>(v)); }, &CopyPlain<float>};
+        "float",
+        [](const FieldType&, const json& in, void* v, FieldLoadContext& ctx) {
+            As<float>(v) = FloatValue(in, ctx);
+        },
+        [](const FieldType&, const void* v, FieldDumpContext&) { return json(As<float>(v)); },
+        &CopyPlain<float>};
     return t;
 }
 
 const FieldType& Double() {
     static const FieldType t{
-        "double", [](const json& in, void* v, FieldLoadContext& ctx) { As<double>(v) = Number(in, ctx); },
-        [](const void* v, FieldDumpContext&) { return json(As<double>(v)); }, &CopyPlain<double>};
+        "double",
+        [](const FieldType&, const json& in, void* v, FieldLoadContext& ctx) {
+            As<double>(v) = Number(in, ctx);
+        },
+        [](const FieldType&, const void* v, FieldDumpContext&) { return json(As<double>(v)); },
+        &CopyPlain<double>};
     return t;
 }
 
 const FieldType& String() {
-    static const FieldType t{"string",
-                             [](const json& in, void* v, FieldLoadContext& ctx) {
-                                 if (!in.is_string()) {
-                                     Expected("a string", in, ctx);
-                                 }
-                                 As<std::string>(v) = in.get<std::string>();
-                             },
-                             [](const void* v, FieldDumpContext&) { return json(As<std::string>(v)); },
-                             &CopyPlain<std::string>};
+    static const FieldType t{
+        "string",
+        [](const FieldType&, const json& in, void* v, FieldLoadContext& ctx) {
+            if (!in.is_string()) {
+                Expected("a string", in, ctx);
+            }
+            As<std::string>(v) = in.get<std::string>();
+        },
+        [](const FieldType&, const void* v, FieldDumpContext&) { return json(As<std::string>(v)); },
+        &CopyPlain<std::string>};
     return t;
 }
 
 const FieldType& Vec2() {
     static const FieldType t{"vector2",
-                             [](const json& in, void* v, FieldLoadContext& ctx) {
+                             [](const FieldType&, const json& in, void* v, FieldLoadContext& ctx) {
                                  if (!in.is_array() || in.size() != 2) {
                                      Expected("an array of two numbers", in, ctx);
                                  }
                                  As<Vector2>(v) = {FloatValue(in[0], ctx), FloatValue(in[1], ctx)};
                              },
-                             [](const void* v, FieldDumpContext&) {
+                             [](const FieldType&, const void* v, FieldDumpContext&) {
                                  const auto& p = As<Vector2>(v);
                                  return json::array({p.x, p.y});
                              },
@@ -206,7 +218,7 @@ const FieldType& Vec2() {
 const FieldType& Rgba() {
     static const FieldType t{
         "color",
-        [](const json& in, void* v, FieldLoadContext& ctx) {
+        [](const FieldType&, const json& in, void* v, FieldLoadContext& ctx) {
             Color c;
             if (in.is_string()) {
                 std::string s = in.get<std::string>();
@@ -236,7 +248,7 @@ const FieldType& Rgba() {
             }
             As<Color>(v) = c;
         },
-        [](const void* v, FieldDumpContext&) {
+        [](const FieldType&, const void* v, FieldDumpContext&) {
             const auto& c = As<Color>(v);
             return json::array({c.r, c.g, c.b, c.a});
         },
@@ -246,7 +258,7 @@ const FieldType& Rgba() {
 
 const FieldType& NodeRef() {
     static const FieldType t{"node",
-                             [](const json& in, void* v, FieldLoadContext& ctx) {
+                             [](const FieldType&, const json& in, void* v, FieldLoadContext& ctx) {
                                  Node*& slot = As<Node*>(v);
                                  slot = nullptr;
                                  if (in.is_null()) {
@@ -279,11 +291,11 @@ const FieldType& NodeRef() {
                                      },
                                      "node");
                              },
-                             [](const void* v, FieldDumpContext& ctx) {
+                             [](const FieldType&, const void* v, FieldDumpContext& ctx) {
                                  const Node* n = As<Node*>(v);
                                  return n == nullptr ? json(nullptr) : json(ctx.PathOf(n));
                              },
-                             [](void* dst, const void* src, FieldCopyContext& ctx) {
+                             [](const FieldType&, void* dst, const void* src, FieldCopyContext& ctx) {
                                  As<Node*>(dst) = ctx.Remap(As<Node*>(src));
                              }};
     return t;
@@ -291,7 +303,7 @@ const FieldType& NodeRef() {
 
 const FieldType& SpriteRef() {
     static const FieldType t{"sprite",
-                             [](const json& in, void* v, FieldLoadContext& ctx) {
+                             [](const FieldType&, const json& in, void* v, FieldLoadContext& ctx) {
                                  const Sprite*& slot = As<const Sprite*>(v);
                                  slot = nullptr;
                                  if (in.is_null()) {
@@ -312,7 +324,7 @@ const FieldType& SpriteRef() {
                                      ctx.Fail("sprite \"" + path + "\" does not exist");
                                  }
                              },
-                             [](const void* v, FieldDumpContext&) {
+                             [](const FieldType&, const void* v, FieldDumpContext&) {
                                  const Sprite* s = As<const Sprite*>(v);
                                  return s == nullptr ? json(nullptr) : json(s->Path());
                              },
@@ -320,7 +332,8 @@ const FieldType& SpriteRef() {
     return t;
 }
 
-void LoadEnum(const json& in, void* value, int count, FieldLoadContext& ctx) {
+void LoadEnum(const FieldType& self, const json& in, void* value, FieldLoadContext& ctx) {
+    const int count = self.enumCount;
     const auto v = IntegerValue(in, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), ctx);
     if (count >= 0 && (v < 0 || v >= count)) {
         ctx.Fail("the value " + std::to_string(v) + " is not one of the " + std::to_string(count) +
@@ -329,12 +342,24 @@ void LoadEnum(const json& in, void* value, int count, FieldLoadContext& ctx) {
     As<int>(value) = static_cast<int>(v);
 }
 
-json DumpEnum(const void* value) {
+json DumpEnum(const FieldType&, const void* value, FieldDumpContext&) {
     return json(As<int>(value));
 }
 
-void CopyEnum(void* dst, const void* src) {
+void CopyEnum(const FieldType&, void* dst, const void* src, FieldCopyContext&) {
     As<int>(dst) = As<int>(src);
+}
+
+void LoadRecordOf(const FieldType& self, const json& in, void* record, FieldLoadContext& ctx) {
+    LoadRecord(in, record, self.walk, ctx);
+}
+
+json DumpRecordOf(const FieldType& self, const void* record, FieldDumpContext& ctx) {
+    return DumpRecord(record, self.walk, ctx);
+}
+
+void CopyRecordOf(const FieldType& self, void* dst, const void* src, FieldCopyContext& ctx) {
+    CopyRecord(dst, src, self.walk, ctx);
 }
 
 void LoadRecord(const json& in, void* record, WalkFn walk, FieldLoadContext& ctx, std::string_view skipKey) {
@@ -384,25 +409,61 @@ json DumpRecord(const void* record, WalkFn walk, FieldDumpContext& ctx) {
     return out;
 }
 
-void LoadArray(const json& in, void* vec, ResizeFn resize, ElementFn at, const FieldType& element,
-               FieldLoadContext& ctx) {
+void LoadArray(const FieldType& self, const json& in, void* vec, FieldLoadContext& ctx) {
     if (!in.is_array()) {
         Expected("an array", in, ctx);
     }
     // Sized once before any element is read: deferred references keep pointers to the elements.
-    resize(vec, in.size());
+    self.resize(vec, in.size());
     for (size_t i = 0; i < in.size(); ++i) {
         // Built by appending: GCC 12 at -O3 warns falsely about `"[" + std::to_string(i)`.
         std::string part = "[";
         part += std::to_string(i);
         part += ']';
         ctx.Push(std::move(part));
-        element.load(in[i], at(vec, i), ctx);
+        self.element->load(in[i], self.at(vec, i), ctx);
         ctx.Pop();
     }
 }
 
-void LoadBehaviourRef(const json& in, void* slot, FromBehaviourFn assign, FieldLoadContext& ctx) {
+json DumpArray(const FieldType& self, const void* vec, FieldDumpContext& ctx) {
+    json out = json::array();
+    for (size_t i = 0; i < self.count(vec); ++i) {
+        out.push_back(self.element->dump(self.at(const_cast<void*>(vec), i), ctx));
+    }
+    return out;
+}
+
+void LoadOptional(const FieldType& self, const json& in, void* slot, FieldLoadContext& ctx) {
+    self.resize(slot, in.is_null() ? 0 : 1);
+    if (!in.is_null()) {
+        self.element->load(in, self.at(slot, 0), ctx);
+    }
+}
+
+json DumpOptional(const FieldType& self, const void* slot, FieldDumpContext& ctx) {
+    return self.count(slot) == 0 ? json(nullptr)
+                                 : self.element->dump(self.at(const_cast<void*>(slot), 0), ctx);
+}
+
+void CopyElements(const FieldType& self, void* dst, const void* src, FieldCopyContext& ctx) {
+    const size_t n = self.count(src);
+    if (dst == src) {
+        for (size_t i = 0; i < n; ++i) {
+            self.element->copy(self.at(dst, i), self.at(dst, i), ctx);
+        }
+        return;
+    }
+    // Emptied first, so that no element keeps state of its own from before.
+    self.resize(dst, 0);
+    self.resize(dst, n);
+    for (size_t i = 0; i < n; ++i) {
+        self.element->copy(self.at(dst, i), self.at(const_cast<void*>(src), i), ctx);
+    }
+}
+
+void LoadBehaviourRef(const FieldType& self, const json& in, void* slot, FieldLoadContext& ctx) {
+    const FromBehaviourFn assign = self.fromBehaviour;
     assign(slot, nullptr);
     if (in.is_null()) {
         return;
@@ -427,15 +488,22 @@ void LoadBehaviourRef(const json& in, void* slot, FromBehaviourFn assign, FieldL
         "behaviour of the type the field needs");
 }
 
-json DumpBehaviourRef(const void* slot, ToBehaviourFn get, FieldDumpContext& ctx) {
-    const Behaviour* b = get(slot);
+json DumpBehaviourRef(const FieldType& self, const void* slot, FieldDumpContext& ctx) {
+    const Behaviour* b = self.toBehaviour(slot);
     return b == nullptr ? json(nullptr) : json(ctx.PathOf(&b->GetNode()));
 }
 
-void CopyBehaviourRef(void* dst, const void* src, ToBehaviourFn get, FromBehaviourFn assign,
-                      FieldCopyContext& ctx) {
-    Behaviour* b = get(src);
-    assign(dst, b == nullptr ? nullptr : ctx.Remap(b));
+void CopyBehaviourRef(const FieldType& self, void* dst, const void* src, FieldCopyContext& ctx) {
+    Behaviour* b = self.toBehaviour(src);
+    self.fromBehaviour(dst, b == nullptr ? nullptr : ctx.Remap(b));
 }
 
 }  // namespace Vantry::Platform::FieldTypes
+
+namespace Vantry::Platform {
+
+nlohmann::json FieldType::dump(const void* value, FieldDumpContext& ctx) const {
+    return dumpFn(*this, value, ctx);
+}
+
+}  // namespace Vantry::Platform

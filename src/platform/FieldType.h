@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -19,14 +21,52 @@ class FieldCopyContext;
 class FieldDumpContext;
 class Node;
 class Sprite;
+struct FieldType;
 
-// How one C++ type of field is read from scene data, written back and copied. Made once per type. `copy` also
-// works in place (dst == src): the stage remaps a live behaviour's references that way when nodes are freed.
+namespace FieldTypes {
+using WalkFn = void (*)(void* record, FieldVisitor& v);
+// An array's or an optional's elements: how many there are, making room for n, and the i-th one.
+using CountFn = size_t (*)(const void* holder);
+using ResizeFn = void (*)(void* holder, size_t n);
+using ElementFn = void* (*)(void* holder, size_t i);
+// Casts between the stored pointer and its behaviour, both ways, for one pointer type.
+using ToBehaviourFn = Behaviour* (*)(const void* slot);
+using FromBehaviourFn = bool (*)(void* slot, Behaviour* b);
+}  // namespace FieldTypes
+
+// How one C++ type of field is read from scene data, written back and copied. Made once per type. The
+// templates below only fill in what they know of their type; the reading and writing itself is compiled once,
+// in FieldType.cpp, so that this header needs no JSON beyond its declarations.
+// `copy` also works in place (dst == src): the stage remaps a live behaviour's references that way when nodes
+// are freed.
 struct FieldType {
+    using LoadFn = void (*)(const FieldType& self, const nlohmann::json& in, void* value,
+                            FieldLoadContext& ctx);
+    using DumpFn = nlohmann::json (*)(const FieldType& self, const void* value, FieldDumpContext& ctx);
+    using CopyFn = void (*)(const FieldType& self, void* dst, const void* src, FieldCopyContext& ctx);
+
     const char* name;
-    void (*load)(const nlohmann::json& in, void* value, FieldLoadContext& ctx);
-    nlohmann::json (*dump)(const void* value, FieldDumpContext& ctx);
-    void (*copy)(void* dst, const void* src, FieldCopyContext& ctx);
+    LoadFn loadFn;
+    DumpFn dumpFn;
+    CopyFn copyFn;
+    // Enumerations: how many values there are (< 0 accepts any int).
+    int enumCount = -1;
+    // Records.
+    FieldTypes::WalkFn walk = nullptr;
+    // Arrays and optionals.
+    const FieldType* element = nullptr;
+    FieldTypes::CountFn count = nullptr;
+    FieldTypes::ResizeFn resize = nullptr;
+    FieldTypes::ElementFn at = nullptr;
+    // Behaviour pointers.
+    FieldTypes::ToBehaviourFn toBehaviour = nullptr;
+    FieldTypes::FromBehaviourFn fromBehaviour = nullptr;
+
+    void load(const nlohmann::json& in, void* value, FieldLoadContext& ctx) const {
+        loadFn(*this, in, value, ctx);
+    }
+    nlohmann::json dump(const void* value, FieldDumpContext& ctx) const;
+    void copy(void* dst, const void* src, FieldCopyContext& ctx) const { copyFn(*this, dst, src, ctx); }
 };
 
 // A record is any type with a field list.
@@ -52,30 +92,30 @@ const FieldType& Vec2();
 const FieldType& Rgba();
 const FieldType& NodeRef();
 const FieldType& SpriteRef();
-// Reads an enumeration stored by number; `count` < 0 accepts any int.
-void LoadEnum(const nlohmann::json& in, void* value, int count, FieldLoadContext& ctx);
-nlohmann::json DumpEnum(const void* value);
-void CopyEnum(void* dst, const void* src);
 
-using WalkFn = void (*)(void* record, FieldVisitor& v);
+// The generic kinds, for the templates below.
+void LoadEnum(const FieldType& self, const nlohmann::json& in, void* value, FieldLoadContext& ctx);
+nlohmann::json DumpEnum(const FieldType& self, const void* value, FieldDumpContext& ctx);
+void CopyEnum(const FieldType& self, void* dst, const void* src, FieldCopyContext& ctx);
+void LoadRecordOf(const FieldType& self, const nlohmann::json& in, void* record, FieldLoadContext& ctx);
+nlohmann::json DumpRecordOf(const FieldType& self, const void* record, FieldDumpContext& ctx);
+void CopyRecordOf(const FieldType& self, void* dst, const void* src, FieldCopyContext& ctx);
+void LoadArray(const FieldType& self, const nlohmann::json& in, void* vec, FieldLoadContext& ctx);
+nlohmann::json DumpArray(const FieldType& self, const void* vec, FieldDumpContext& ctx);
+void LoadOptional(const FieldType& self, const nlohmann::json& in, void* slot, FieldLoadContext& ctx);
+nlohmann::json DumpOptional(const FieldType& self, const void* slot, FieldDumpContext& ctx);
+// Arrays and optionals copy alike: as many elements as the source has, each copied.
+void CopyElements(const FieldType& self, void* dst, const void* src, FieldCopyContext& ctx);
+void LoadBehaviourRef(const FieldType& self, const nlohmann::json& in, void* slot, FieldLoadContext& ctx);
+nlohmann::json DumpBehaviourRef(const FieldType& self, const void* slot, FieldDumpContext& ctx);
+void CopyBehaviourRef(const FieldType& self, void* dst, const void* src, FieldCopyContext& ctx);
+
+// A whole record by its field list, for behaviours, which are not fields themselves.
 // `skipKey`, when given, is a key of `in` that is not a field (a behaviour's "type").
 void LoadRecord(const nlohmann::json& in, void* record, WalkFn walk, FieldLoadContext& ctx,
                 std::string_view skipKey = {});
 void CopyRecord(void* dst, const void* src, WalkFn walk, FieldCopyContext& ctx);
 nlohmann::json DumpRecord(const void* record, WalkFn walk, FieldDumpContext& ctx);
-
-using ResizeFn = void (*)(void* vec, size_t n);
-using ElementFn = void* (*)(void* vec, size_t i);
-void LoadArray(const nlohmann::json& in, void* vec, ResizeFn resize, ElementFn at, const FieldType& element,
-               FieldLoadContext& ctx);
-
-// Casts between the stored pointer and its behaviour, both ways, for one pointer type.
-using ToBehaviourFn = Behaviour* (*)(const void* slot);
-using FromBehaviourFn = bool (*)(void* slot, Behaviour* b);
-void LoadBehaviourRef(const nlohmann::json& in, void* slot, FromBehaviourFn assign, FieldLoadContext& ctx);
-nlohmann::json DumpBehaviourRef(const void* slot, ToBehaviourFn get, FieldDumpContext& ctx);
-void CopyBehaviourRef(void* dst, const void* src, ToBehaviourFn get, FromBehaviourFn assign,
-                      FieldCopyContext& ctx);
 }  // namespace FieldTypes
 
 template <class T>
@@ -101,13 +141,11 @@ VANTRY_FIELD_KIND(const Sprite*, SpriteRef);
 template <class E>
 requires std::is_enum_v<E> &&(sizeof(E) == sizeof(int)) struct FieldTraits<E> {
     static const FieldType& Get() {
-        static const FieldType type{
-            "enum",
-            [](const nlohmann::json& in, void* value, FieldLoadContext& ctx) {
-                FieldTypes::LoadEnum(in, value, kEnumCount<E>, ctx);
-            },
-            [](const void* value, FieldDumpContext&) { return FieldTypes::DumpEnum(value); },
-            [](void* dst, const void* src, FieldCopyContext&) { FieldTypes::CopyEnum(dst, src); }};
+        static const FieldType type{.name = "enum",
+                                    .loadFn = &FieldTypes::LoadEnum,
+                                    .dumpFn = &FieldTypes::DumpEnum,
+                                    .copyFn = &FieldTypes::CopyEnum,
+                                    .enumCount = kEnumCount<E>};
         return type;
     }
 };
@@ -116,16 +154,11 @@ template <class R>
 requires FieldRecord<R> &&(!std::is_pointer_v<R>)struct FieldTraits<R> {
     static void Walk(void* r, FieldVisitor& v) { static_cast<R*>(r)->Fields(v); }
     static const FieldType& Get() {
-        static const FieldType type{"record",
-                                    [](const nlohmann::json& in, void* value, FieldLoadContext& ctx) {
-                                        FieldTypes::LoadRecord(in, value, &Walk, ctx);
-                                    },
-                                    [](const void* value, FieldDumpContext& ctx) {
-                                        return FieldTypes::DumpRecord(value, &Walk, ctx);
-                                    },
-                                    [](void* dst, const void* src, FieldCopyContext& ctx) {
-                                        FieldTypes::CopyRecord(dst, src, &Walk, ctx);
-                                    }};
+        static const FieldType type{.name = "record",
+                                    .loadFn = &FieldTypes::LoadRecordOf,
+                                    .dumpFn = &FieldTypes::DumpRecordOf,
+                                    .copyFn = &FieldTypes::CopyRecordOf,
+                                    .walk = &Walk};
         return type;
     }
 };
@@ -134,35 +167,14 @@ template <class T>
 struct FieldTraits<std::vector<T>> {
     static const FieldType& Get() {
         static const FieldType type{
-            "array",
-            [](const nlohmann::json& in, void* value, FieldLoadContext& ctx) {
-                FieldTypes::LoadArray(
-                    in, value, [](void* vec, size_t n) { static_cast<std::vector<T>*>(vec)->resize(n); },
-                    [](void* vec, size_t i) -> void* { return &(*static_cast<std::vector<T>*>(vec))[i]; },
-                    FieldTraits<T>::Get(), ctx);
-            },
-            [](const void* value, FieldDumpContext& ctx) {
-                nlohmann::json out = nlohmann::json::array();
-                for (const auto& item : *static_cast<const std::vector<T>*>(value)) {
-                    out.push_back(FieldTraits<T>::Get().dump(&item, ctx));
-                }
-                return out;
-            },
-            [](void* dst, const void* src, FieldCopyContext& ctx) {
-                auto& d = *static_cast<std::vector<T>*>(dst);
-                const auto& s = *static_cast<const std::vector<T>*>(src);
-                if (dst == src) {
-                    for (auto& item : d) {
-                        FieldTraits<T>::Get().copy(&item, &item, ctx);
-                    }
-                    return;
-                }
-                d.clear();
-                d.resize(s.size());
-                for (size_t i = 0; i < s.size(); ++i) {
-                    FieldTraits<T>::Get().copy(&d[i], &s[i], ctx);
-                }
-            }};
+            .name = "array",
+            .loadFn = &FieldTypes::LoadArray,
+            .dumpFn = &FieldTypes::DumpArray,
+            .copyFn = &FieldTypes::CopyElements,
+            .element = &FieldTraits<T>::Get(),
+            .count = [](const void* vec) { return static_cast<const std::vector<T>*>(vec)->size(); },
+            .resize = [](void* vec, size_t n) { static_cast<std::vector<T>*>(vec)->resize(n); },
+            .at = [](void* vec, size_t i) -> void* { return &(*static_cast<std::vector<T>*>(vec))[i]; }};
         return type;
     }
 };
@@ -184,17 +196,12 @@ struct FieldTraits<P> {
         return true;
     }
     static const FieldType& Get() {
-        static const FieldType type{"behaviour",
-                                    [](const nlohmann::json& in, void* value, FieldLoadContext& ctx) {
-                                        FieldTypes::LoadBehaviourRef(in, value, &FromBehaviour, ctx);
-                                    },
-                                    [](const void* value, FieldDumpContext& ctx) {
-                                        return FieldTypes::DumpBehaviourRef(value, &ToBehaviour, ctx);
-                                    },
-                                    [](void* dst, const void* src, FieldCopyContext& ctx) {
-                                        FieldTypes::CopyBehaviourRef(dst, src, &ToBehaviour, &FromBehaviour,
-                                                                     ctx);
-                                    }};
+        static const FieldType type{.name = "behaviour",
+                                    .loadFn = &FieldTypes::LoadBehaviourRef,
+                                    .dumpFn = &FieldTypes::DumpBehaviourRef,
+                                    .copyFn = &FieldTypes::CopyBehaviourRef,
+                                    .toBehaviour = &ToBehaviour,
+                                    .fromBehaviour = &FromBehaviour};
         return type;
     }
 };

@@ -10,35 +10,25 @@ namespace Vantry::Platform {
 template <class T>
 struct FieldTraits<std::optional<T>> {
     static const FieldType& Get() {
-        static const FieldType type{"optional",
-                                    [](const nlohmann::json& in, void* value, FieldLoadContext& ctx) {
-                                        auto& slot = *static_cast<std::optional<T>*>(value);
-                                        slot.reset();
-                                        if (!in.is_null()) {
-                                            slot.emplace();
-                                            FieldTraits<T>::Get().load(in, &*slot, ctx);
-                                        }
-                                    },
-                                    [](const void* value, FieldDumpContext& ctx) {
-                                        const auto& slot = *static_cast<const std::optional<T>*>(value);
-                                        return slot.has_value() ? FieldTraits<T>::Get().dump(&*slot, ctx)
-                                                                : nlohmann::json();
-                                    },
-                                    [](void* dst, const void* src, FieldCopyContext& ctx) {
-                                        auto& d = *static_cast<std::optional<T>*>(dst);
-                                        const auto& s = *static_cast<const std::optional<T>*>(src);
-                                        if (dst == src) {
-                                            if (d.has_value()) {
-                                                FieldTraits<T>::Get().copy(&*d, &*d, ctx);
-                                            }
-                                            return;
-                                        }
-                                        d.reset();
-                                        if (s.has_value()) {
-                                            d.emplace();
-                                            FieldTraits<T>::Get().copy(&*d, &*s, ctx);
-                                        }
-                                    }};
+        static const FieldType type{
+            .name = "optional",
+            .loadFn = &FieldTypes::LoadOptional,
+            .dumpFn = &FieldTypes::DumpOptional,
+            .copyFn = &FieldTypes::CopyElements,
+            .element = &FieldTraits<T>::Get(),
+            .count = [](const void* slot) -> size_t {
+                return static_cast<const std::optional<T>*>(slot)->has_value();
+            },
+            .resize =
+                [](void* slot, size_t n) {
+                    auto& o = *static_cast<std::optional<T>*>(slot);
+                    if (n == 0) {
+                        o.reset();
+                    } else if (!o.has_value()) {
+                        o.emplace();
+                    }
+                },
+            .at = [](void* slot, size_t) -> void* { return &**static_cast<std::optional<T>*>(slot); }};
         return type;
     }
 };

@@ -14,7 +14,7 @@ namespace Vantry::Pretend {
 class SaveObjectData {
 public:
     SaveObjectData() = default;
-    explicit SaveObjectData(std::string id) : id(std::move(id)) {}
+    explicit SaveObjectData(std::string objectId) : id(std::move(objectId)) {}
 
     size_t Count() const { return kv.size(); }
     void Clear() { kv.clear(); }

@@ -54,9 +54,10 @@ TEST_P(EveryScreenShape, EverySceneOfTheBuildListShowsItsTextsAndTouchTargetsWho
 INSTANTIATE_TEST_SUITE_P(TabletsAndPhones, EveryScreenShape,
                          ::testing::Values(Vector2(1024, 768), Vector2(1280, 800), Vector2(2340, 1080),
                                            Vector2(2560, 1080)),
-                         [](const ::testing::TestParamInfo<Vector2>& info) {
-                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.y));
+                         // Not `info`: the macro's own parameter has that name.
+                         [](const ::testing::TestParamInfo<Vector2>& shape) {
+                             return std::to_string(static_cast<int>(shape.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(shape.param.y));
                          });
 
 // The check itself, on small scenes of a 1280 x 800 screen whose root puts (0, 0) at the screen's centre.

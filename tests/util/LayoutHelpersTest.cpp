@@ -7,12 +7,14 @@
 #include "platform/Node.h"
 #include "platform/PointerEventTrigger.h"
 #include "platform/Sprite.h"
+#include "platform/Text.h"
 #include "testkit/HeadlessWorld.h"
 #include "util/EventTriggerExt.h"
 #include "util/ImageExtensions.h"
 #include "util/NodeTreeExt.h"
 #include "util/RectExt.h"
 #include "util/RectTransformExtensions.h"
+#include "util/TextExt.h"
 
 using namespace Vantry::Generic;
 using Vantry::Platform::Node;
@@ -218,6 +220,18 @@ TEST(RectTransformTest, FloatArraySettersUseWhatIsGiven) {
     EXPECT_EQ(RT::Scale(n.Rect()), Vector2(1, 1));
     RT::Clamp(n.Rect(), {0, 0}, {2, 10});
     EXPECT_EQ(RT::Pos(n.Rect()), Vector2(2, 4));
+}
+
+TEST(TextExtTest, ColourChannelsGivenReplaceOnlyThoseAndAlphaIsTheFourth) {
+    Node n("Label");
+    Vantry::Platform::Text& text = n.AddText();
+    text.SetColor({0.1f, 0.2f, 0.3f, 0.4f});
+    const float two[] = {1.0f, 0.5f};
+    TextExt::SetColor(text, two);
+    EXPECT_EQ(text.GetColor(), Vantry::Platform::Color(1.0f, 0.5f, 0.3f, 0.4f));
+    TextExt::SetAlpha(text, 0.25f);
+    EXPECT_EQ(TextExt::Alpha(text), 0.25f);
+    EXPECT_EQ(text.GetColor().r, 1.0f);
 }
 
 TEST(ImageExtensionsTest, ImageDataRoundTrip) {

@@ -12,9 +12,7 @@ namespace Vantry::Pretend {
 
 void PtdShowGameParticle::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    Core::VantryEngine* engine = sceneStarter.Engine();
-    auto* audio = engine != nullptr ? engine->GetSystem<Audio::AudioSystem>() : nullptr;
-    m_sfxManager = audio != nullptr ? audio->GetManager<Audio::SfxManager>() : nullptr;
+    m_sfxManager = Audio::AudioSystem::SfxOf(sceneStarter.Engine());
     if (GetNode().GetStage() != nullptr) {
         m_freed.Listen(*GetNode().GetStage(), [this](const Platform::Node& n) {
             if (&n == m_particleArea) {

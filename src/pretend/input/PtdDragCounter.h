@@ -7,11 +7,10 @@
 #include "audio/SfxData.h"
 #include "platform/Fields.h"
 #include "pretend/events/BaseSenderEv.h"
+#include "pretend/input/PtdDragCounterReceiver.h"
 #include "pretend/input/PtdDragSnapBack.h"
 
 namespace Vantry::Pretend {
-
-class PtdDragCounterReceiver;
 
 // A tool that must be rubbed over several spots a number of times each. It drags and returns like a
 // snap-back; while a drag is under way every movement over a spot counts a rub there. When every spot is

@@ -3,6 +3,7 @@
 #include "AllocationCounter.h"
 #include "platform/headless/SoftwareCanvas.h"
 #include "platform/render/RenderScene.h"
+#include "testkit/Names.h"
 
 using namespace Vantry::Platform;
 using Scour::Testing::RenderScene;
@@ -11,8 +12,8 @@ TEST(SteadyDrawing, AFrameLikeTheLastAllocatesNothing) {
     RenderScene s;
     for (int i = 0; i < 30; ++i) {
         Node* n =
-            RenderScene::Box(s.canvas, "N" + std::to_string(i), {float(i * 20 - 300), float(i % 5) * 30},
-                             {60, 60}, {0.2f, 0.4f, 0.9f, 0.8f});
+            RenderScene::Box(s.canvas, Scour::Testing::Numbered("N", i),
+                             {float(i * 20 - 300), float(i % 5) * 30}, {60, 60}, {0.2f, 0.4f, 0.9f, 0.8f});
         n->Rect().SetLocalRotation(float(i % 4) * 15);
         if (i % 3 == 0) {
             n->GetImage()->SetSprite(

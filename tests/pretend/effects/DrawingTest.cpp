@@ -69,7 +69,8 @@ const char* kStampObjects = R"(
 // One headless world per screen scale: the root canvas is scaled from 1280 x 800.
 class EffectWorld {
 public:
-    explicit EffectWorld(float scale) : world({1280 * scale, 800 * scale}), scale(scale) {
+    explicit EffectWorld(float screenScale)
+        : world({1280 * screenScale, 800 * screenScale}), scale(screenScale) {
         ComponentProbe::s_journal = &journal;
         Scour::Testing::RegisterEffectTestBehaviours(world.Rt().Registry());
     }

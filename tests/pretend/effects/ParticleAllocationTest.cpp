@@ -4,6 +4,7 @@
 
 #include "AllocationCounter.h"
 #include "pretend/effects/ParticleScene.h"
+#include "testkit/Names.h"
 
 using Scour::Testing::ParticleObject;
 using Scour::Testing::ParticleWorld;
@@ -15,14 +16,15 @@ namespace {
 std::string EveryKind(const std::string& fields) {
     std::string objects;
     for (int kind = 0; kind < 5; ++kind) {
-        objects +=
-            (kind == 0 ? "" : ",") + ParticleObject("K" + std::to_string(kind), kind, 20, 600, 400, fields);
+        // Appended piece by piece: GCC 12 at -O3 takes `"," + text` for an overlapping copy.
+        objects += kind == 0 ? "" : ",";
+        objects += ParticleObject(Scour::Testing::Numbered("K", kind), kind, 20, 600, 400, fields);
     }
     return objects;
 }
 
 PtdParticleController* Kind(ParticleWorld& w, int kind) {
-    return w.Controller(("K" + std::to_string(kind)).c_str());
+    return w.Controller(Scour::Testing::Numbered("K", kind).c_str());
 }
 
 }  // namespace

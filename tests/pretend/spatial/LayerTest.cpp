@@ -8,6 +8,7 @@
 #include "pretend/spatial/ILayerable.h"
 #include "pretend/spatial/PtdLayerController.h"
 #include "pretend/spatial/SpatialTestScene.h"
+#include "testkit/Names.h"
 
 using namespace Vantry;
 using Platform::Node;
@@ -130,7 +131,9 @@ TEST_F(LayerTest, ASortAfterADropKeepsThePlaceOnTheScreenAndSavesIt) {
 TEST_F(LayerTest, FiveHundredEqualFootLinesSortStablyAndOrderedOnesByFootLine) {
     std::string objects;
     for (int i = 0; i < 500; ++i) {
-        objects += (i == 0 ? "" : ",") + Standing("O" + std::to_string(i), static_cast<float>(i), 0, 40, "");
+        // Appended piece by piece: GCC 12 at -O3 takes `"," + text` for an overlapping copy.
+        objects += i == 0 ? "" : ",";
+        objects += Standing(Scour::Testing::Numbered("O", i), static_cast<float>(i), 0, 40, "");
     }
     Load(objects);
     const std::vector<std::string> first = Order();
@@ -142,7 +145,9 @@ TEST_F(LayerTest, FiveHundredEqualFootLinesSortStablyAndOrderedOnesByFootLine) {
 
     // Now every third one stands lower, by steps: they come in front, lowest last, the rest keep their order.
     for (int i = 0; i < 500; i += 3) {
-        Obj("O" + std::to_string(i))->RootTransform().SetAnchoredPosition({0, -1.0f - static_cast<float>(i)});
+        Obj(Scour::Testing::Numbered("O", i))
+            ->RootTransform()
+            .SetAnchoredPosition({0, -1.0f - static_cast<float>(i)});
     }
     layers->SortExisting();
     const std::vector<std::string> order = Order();

@@ -13,6 +13,7 @@
 #include "pretend/spatial/PtdObjectMover.h"
 #include "pretend/spatial/SpatialBehaviours.h"
 #include "testkit/HeadlessWorld.h"
+#include "testkit/Names.h"
 
 using namespace Vantry;
 using Platform::Node;
@@ -47,7 +48,7 @@ struct MovableWorld {
         std::string refs;
         std::string nodes;
         for (size_t i = 0; i < points.size(); ++i) {
-            const std::string name = "P" + std::to_string(i);
+            const std::string name = Scour::Testing::Numbered("P", static_cast<long long>(i));
             refs += std::string(i == 0 ? "" : ", ") + "\"Scene/Main/Points/" + name + "\"";
             nodes += std::string(i == 0 ? "" : ", ") + R"({"name": ")" + name + R"(", "rect": {"pos": [)" +
                      std::to_string(points[i].x) + ", " + std::to_string(points[i].y) + "]}}";

@@ -14,6 +14,7 @@
 #include "pretend/spatial/PtdAllignable.h"
 #include "pretend/spatial/PtdStackable.h"
 #include "pretend/spatial/SpatialBehaviours.h"
+#include "testkit/Names.h"
 
 using namespace Vantry;
 using Platform::Node;
@@ -128,7 +129,7 @@ TEST(RowTest, ChildrenStandingAtTheSameXKeepTheirChildOrder) {
     Node root("Row");
     std::vector<Node*> nodes;
     for (int i = 0; i < 40; ++i) {
-        nodes.push_back(AddBox(root, "N" + std::to_string(i), {0, 0}, {10, 10}));
+        nodes.push_back(AddBox(root, Scour::Testing::Numbered("N", i), {0, 0}, {10, 10}));
     }
     // A place that is no number sorts as 0 and glides nowhere through it.
     nodes[7]->Rect().SetAnchoredPosition({std::numeric_limits<float>::quiet_NaN(), 0});

@@ -9,7 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
-#include "platform/audio/MixerAudioDevice.h"
+#include "platform/mixer/MixerAudioDevice.h"
 
 using namespace Vantry::Platform;
 

@@ -1,4 +1,4 @@
-#include "platform/audio/MixerAudioDevice.h"
+#include "platform/mixer/MixerAudioDevice.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
