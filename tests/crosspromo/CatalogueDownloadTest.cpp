@@ -265,6 +265,8 @@ TEST_F(CatalogueDownload, BadAnswersLeaveTheCacheAsItWas) {
     };
     const auto before = promo.Files();
     const auto parent = promo.world.DataFolder().parent_path();
+    // The parent is the shared temporary folder: what was there before is not ours.
+    const bool parentHadB = std::filesystem::exists(parent / "b");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         srv.Serve("/cat.json", good, 200, "application/json");
@@ -279,7 +281,7 @@ TEST_F(CatalogueDownload, BadAnswersLeaveTheCacheAsItWas) {
         EXPECT_FALSE(promo.world.Rt().GetLog().Contains("refresh stored json", LogLevel::Info));
         EXPECT_EQ(promo.Files(), before);
         EXPECT_EQ(promo.Manager().Persister()->StoredData().banners.size(), 2u);
-        EXPECT_FALSE(std::filesystem::exists(parent / "b"));
+        EXPECT_EQ(std::filesystem::exists(parent / "b"), parentHadB);
         EXPECT_FALSE(std::filesystem::exists(promo.world.DataFolder() / "b"));
     }
 }
