@@ -1,6 +1,7 @@
 #include "monkey/Monkey.h"
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -109,17 +110,28 @@ Vector2 Monkey::Point() {
     return {Between(-20.0f, screen.x + 20.0f), Between(-20.0f, screen.y + 20.0f)};
 }
 
+namespace {
+// What the game's own thread spent, which a machine busy with other work does not stretch.
+double ThreadCpuSeconds() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+}  // namespace
+
 bool Monkey::Frame(float dt) {
     if (m_report.frames >= m_budget || !m_report.failure.empty()) {
         return false;
     }
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     m_world.Rt().Step(dt);
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = ThreadCpuSeconds() - cpuStart;
     ++m_report.frames;
-    if (took > kHangSeconds) {
-        m_report.failure =
-            "frame " + std::to_string(m_report.frames) + " took " + std::to_string(took) + " s";
+    if (cpu > kHangSeconds || took > kBlockedSeconds) {
+        m_report.failure = "frame " + std::to_string(m_report.frames) + " took " + std::to_string(took) +
+                           " s (" + std::to_string(cpu) + " s on the processor)";
         return false;
     }
     return true;

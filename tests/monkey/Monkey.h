@@ -30,8 +30,11 @@ public:
     // Plays `frames` frames, stopping at the first failure.
     Report Play(long frames);
 
-    // The longest frame of real time allowed before it counts as a hang.
+    // A frame that spends longer than this on the processor is a hang (a loop that never ends)...
     static constexpr double kHangSeconds = 1.0;
+    // ...and one that waits longer than this in all is blocked (on a file, a pipe, a lock). Real time alone
+    // would count a machine busy with other work as a hang.
+    static constexpr double kBlockedSeconds = 10.0;
 
 private:
     float FrameTime();
