@@ -30,8 +30,10 @@ public:
     // Plays `frames` frames, stopping at the first failure.
     Report Play(long frames);
 
-    // The longest frame of real time allowed before it counts as a hang.
-    static constexpr double kHangSeconds = 1.0;
+    // The longest frame of real time allowed before it counts as a hang. A sanitised build on a machine
+    // that others share takes over a second for some frames (a scene load drawing its pictures); a frame
+    // that hangs takes for ever, so the bound is far above any real frame.
+    static constexpr double kHangSeconds = 20.0;
 
 private:
     float FrameTime();
