@@ -82,6 +82,7 @@ const std::vector<Pending> kPending = {
     {"PtdTwinkle", "bathroom"},
     {"PtdConfetti", "bathroom"},
     {"ScourRecordCleanedScene", "bathroom"},
+    {"ScourRubLook", "bathroom"},
     {"PtdSequential", "hallway"},
     {"PtdAttachable", "hallway"},
     {"PtdRotationMimic", "hallway"},
