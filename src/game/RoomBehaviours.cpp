@@ -2,6 +2,7 @@
 
 #include "game/ScourHintHand.h"
 #include "game/ScourPlayButton.h"
+#include "game/ScourRubLook.h"
 #include "game/ScourStateSprite.h"
 #include "platform/BehaviourRegistry.h"
 
@@ -10,6 +11,7 @@ namespace Ostrel::Cleaning {
 void RegisterRoomBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
     registry.Register<ScourPlayButton>();
     registry.Register<ScourHintHand>();
+    registry.Register<ScourRubLook>();
     registry.Register<ScourStateSprite>();
 }
 
