@@ -3,6 +3,10 @@
 #include <charconv>
 #include <string_view>
 
+#ifndef SCOUR_VERSION
+#define SCOUR_VERSION "0"
+#endif
+
 namespace Ostrel::Cleaning {
 
 namespace {
@@ -20,11 +24,40 @@ bool ToInt(std::string_view s, int lo, int hi, int& out) {
 }  // namespace
 
 const char* AppOptions::Usage() {
-    return "usage: scour [--fullscreen] [--data-dir DIR] [--assets DIR] [--size WxH]\n"
-           "             [--screenshot FILE.png [--frames N] [--tap X,Y]]\n";
+    return "usage: scour [--fullscreen | --windowed] [--nosound] [--nomusic] [--data-dir DIR]\n"
+           "             [--size WxH] [--assets DIR] [--version] [--help]\n"
+           "       scour --screenshot FILE.png [--frames N] [--tap X,Y] [--size WxH]\n";
 }
 
-bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& error) {
+std::string AppOptions::Help() {
+    return std::string(
+               "Scour: a game for young children. Clean the rooms of a house by rubbing, dragging\n"
+               "and tapping.\n\n") +
+           Usage() +
+           "\n"
+           "  --fullscreen     fill the whole screen\n"
+           "  --windowed       play in a window\n"
+           "                   (without either, the game opens as it was when it was last closed)\n"
+           "  --nosound        no sound at all in this run\n"
+           "  --nomusic        no music in this run (sound effects still play)\n"
+           "  --data-dir DIR   keep progress and settings in DIR instead of the usual folder\n"
+           "  --size WxH       window size in pixels, for example 1280x800\n"
+           "  --assets DIR     use the game's scenes, pictures and sounds from DIR\n"
+           "  --screenshot F   no window: play N frames (--frames, 30 by default), save a PNG picture\n"
+           "  --version        print the version and exit\n"
+           "  --help           print this text and exit\n"
+           "\n"
+           "Quitting: Escape shows a button that a grown-up holds down for two seconds to close the game,\n"
+           "so a child does not close it by accident. F11 switches between window and full screen.\n"
+           "\n"
+           "Progress and settings are kept in $XDG_DATA_HOME/scour (usually ~/.local/share/scour).\n";
+}
+
+std::string AppOptions::VersionLine() {
+    return std::string("scour ") + SCOUR_VERSION + "\n";
+}
+
+bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         auto value = [&](std::string& into) {
@@ -38,14 +71,23 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& erro
         std::string v;
         if (a == "--fullscreen") {
             out.fullscreen = true;
+        } else if (a == "--windowed") {
+            out.fullscreen = false;
+        } else if (a == "--nosound") {
+            out.noSound = true;
+        } else if (a == "--nomusic") {
+            out.noMusic = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
-        } else if (a == "--data-dir") {
-            if (!value(out.dataDir)) {
+        } else if (a == "--version") {
+            out.version = true;
+        } else if (a == "--data-dir" || a == "--assets") {
+            std::string& folder = a == "--data-dir" ? out.dataDir : out.assetsDir;
+            if (!value(folder)) {
                 return false;
             }
-        } else if (a == "--assets") {
-            if (!value(out.assetsDir)) {
+            if (folder.empty()) {
+                error = std::string(a) + " needs a folder";
                 return false;
             }
         } else if (a == "--screenshot") {
@@ -65,6 +107,7 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& out, std::string& erro
                 error = "--size needs WIDTHxHEIGHT in pixels";
                 return false;
             }
+            out.sizeGiven = true;
         } else if (a == "--tap") {
             const size_t comma = value(v) ? v.find(',') : std::string::npos;
             int x = 0;

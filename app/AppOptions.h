@@ -1,13 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace Ostrel::Cleaning {
 
 // What the command line of the game can say.
 struct AppOptions {
-    bool fullscreen = false;
+    // Set only when the command line says so; otherwise the window comes back as it was left.
+    std::optional<bool> fullscreen;
     bool help = false;
+    bool version = false;
+    // For this run only: the saved sound and music switches are left as they are.
+    bool noSound = false;
+    bool noMusic = false;
     std::string dataDir;
     std::string assetsDir;
     // Headless: run this many frames, write a picture of the last one, exit.
@@ -19,12 +25,18 @@ struct AppOptions {
     bool tap = false;
     float tapX = 0;
     float tapY = 0;
+    bool sizeGiven = false;
     int width = 1280;
     int height = 800;
 
     // False with the reason when the arguments do not make sense.
-    static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);
+    static bool Parse(int argc, const char* const* argv, AppOptions& out, std::string& error);
+    // The short form printed after a bad option.
     static const char* Usage();
+    // The whole text of --help.
+    static std::string Help();
+    // "scour VERSION".
+    static std::string VersionLine();
 };
 
 }  // namespace Ostrel::Cleaning

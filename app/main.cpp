@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "AppOptions.h"
+#include "AssetFolders.h"
+#include "WindowSettings.h"
 #include "game/GameBehaviours.h"
 #include "platform/Runtime.h"
 #include "platform/curl/CurlWebClient.h"
@@ -17,6 +19,8 @@
 
 using namespace Vantry::Platform;
 using Ostrel::Cleaning::AppOptions;
+using Ostrel::Cleaning::AssetFolders;
+using Ostrel::Cleaning::WindowSettings;
 
 namespace {
 
@@ -32,26 +36,25 @@ void AddOutsideServices(Runtime& runtime) {
     runtime.Links().SetLauncher(std::make_unique<SpawnLinkLauncher>());
 }
 
-RuntimeOptions MakeRuntimeOptions(const AppOptions& app) {
+std::filesystem::path DataFolder(const AppOptions& app) {
+    return app.dataDir.empty() ? Storage::DefaultFolder() : std::filesystem::path(app.dataDir);
+}
+
+RuntimeOptions MakeRuntimeOptions(const AppOptions& app, const AssetFolders& assets) {
+    // Says which copy of the game runs (an installed one, the build's).
+    Log::Info("game data in " + assets.roots.front().lexically_normal().string());
     RuntimeOptions opts;
-    if (!app.assetsDir.empty()) {
-        opts.assetRoots.push_back(app.assetsDir);
-    } else {
-        opts.assetRoots.push_back(SCOUR_SOURCE_ASSETS_DIR);
-    }
-    // Sounds made at build time live beside the build.
-    opts.assetRoots.push_back(SCOUR_BUILD_ASSETS_DIR);
-    if (!app.dataDir.empty()) {
-        opts.dataFolder = app.dataDir;
-    }
+    opts.assetRoots = assets.roots;
+    opts.dataFolder = DataFolder(app);
+    opts.noMusic = app.noMusic;
     // A session that ends (a logout, a shutdown, Ctrl+C) saves the room first.
     opts.stopOnSignals = true;
     return opts;
 }
 
-int RunHeadless(const AppOptions& app) {
+int RunHeadless(const AppOptions& app, const AssetFolders& assets) {
     HeadlessBackend backend({static_cast<float>(app.width), static_cast<float>(app.height)});
-    Runtime runtime(MakeRuntimeOptions(app), backend);
+    Runtime runtime(MakeRuntimeOptions(app, assets), backend);
     Ostrel::Cleaning::RegisterAllBehaviours(runtime.Registry());
     std::string error;
     if (!runtime.Boot(&error)) {
@@ -74,19 +77,34 @@ int RunHeadless(const AppOptions& app) {
     return 0;
 }
 
-int RunWindow(const AppOptions& app) {
+int RunWindow(const AppOptions& app, const AssetFolders& assets) {
+    // The window opens as it was left; the command line overrides that for this run.
+    const Storage settingsFolder(DataFolder(app));
+    WindowSettings window;
+    window.Load(settingsFolder);
     SdlBackendOptions windowOpts;
-    windowOpts.fullscreen = app.fullscreen;
-    windowOpts.width = app.width;
-    windowOpts.height = app.height;
+    windowOpts.fullscreen = app.fullscreen.value_or(window.m_fullscreen);
+    windowOpts.width = app.sizeGiven ? app.width : window.m_width;
+    windowOpts.height = app.sizeGiven ? app.height : window.m_height;
     std::string error;
     std::unique_ptr<IBackend> backend = CreateWindowBackend(windowOpts, error);
     if (!backend) {
         std::fprintf(stderr, "scour: %s\n", error.c_str());
         return 1;
     }
-    Runtime runtime(MakeRuntimeOptions(app), *backend);
-    runtime.SetAudio(MixerAudioDevice::OpenOrSilent());
+    Runtime runtime(MakeRuntimeOptions(app, assets), *backend);
+    auto keepWindow = [&] {
+        if (const auto placement = backend->Placement()) {
+            window.m_width = placement->width;
+            window.m_height = placement->height;
+            window.m_fullscreen = placement->fullscreen;
+        }
+        window.Save(settingsFolder);
+    };
+    runtime.SubscribeLeaving(keepWindow);
+    if (!app.noSound) {
+        runtime.SetAudio(MixerAudioDevice::OpenOrSilent());
+    }
     AddOutsideServices(runtime);
     Ostrel::Cleaning::RegisterAllBehaviours(runtime.Registry());
     if (!runtime.Boot(&error)) {
@@ -107,6 +125,7 @@ int RunWindow(const AppOptions& app) {
             std::this_thread::sleep_until(frameEnd);
         }
     }
+    keepWindow();
     return 0;
 }
 
@@ -120,8 +139,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (app.help) {
-        std::printf("%s", AppOptions::Usage());
+        std::printf("%s", AppOptions::Help().c_str());
         return 0;
     }
-    return app.screenshot.empty() ? RunWindow(app) : RunHeadless(app);
+    if (app.version) {
+        std::printf("%s", AppOptions::VersionLine().c_str());
+        return 0;
+    }
+    const std::filesystem::path exeFolder = AssetFolders::ExecutableFolder(argv[0]);
+    const AssetFolders assets = AssetFolders::Find(
+        app.assetsDir, exeFolder.empty() ? exeFolder : exeFolder / SCOUR_INSTALLED_ASSETS_DIR,
+        SCOUR_SOURCE_ASSETS_DIR, SCOUR_BUILD_ASSETS_DIR);
+    if (!assets.Found()) {
+        std::fprintf(stderr, "scour: %s\n", assets.NotFoundMessage().c_str());
+        return 1;
+    }
+    LogSink log(true);
+    return app.screenshot.empty() ? RunWindow(app, assets) : RunHeadless(app, assets);
 }

@@ -18,34 +18,13 @@ constexpr float kBarWidth = 600.0f;
 constexpr Color kButtonIdle{0.95f, 0.85f, 0.3f, 1.0f};
 constexpr Color kButtonHeld{0.35f, 0.85f, 0.4f, 1.0f};
 
-Node* AddBox(Node& parent, const char* name, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size,
-             Color color) {
-    Node* n = parent.AddChild(std::make_unique<Node>(name));
-    LayoutRect& r = n->Rect();
-    r.SetAnchorMin(anchor);
-    r.SetAnchorMax(anchor);
-    r.SetPivot(pivot);
-    r.SetAnchoredPosition(pos);
-    r.SetSizeDelta(size);
-    n->AddImage().SetColor(color);
-    return n;
-}
-
 }  // namespace
 
 ParentalGate* ParentalGate::Show(Stage& stage, std::function<void()> onPassed, std::function<void()> onGone) {
-    auto root = std::make_unique<Node>(kRootName);
-    CanvasScaler& scaler = root->AddScaler();
-    scaler.SetReferenceResolution({1280, 800});
-    auto& gate = root->AddBehaviour<ParentalGate>();
-    gate.m_onPassed = std::move(onPassed);
-    gate.m_onGone = std::move(onGone);
-    gate.Build();
-    stage.AddRoot(std::move(root));
-    return &gate;
+    return ShowOn<ParentalGate>(stage, kRootName, std::move(onPassed), std::move(onGone));
 }
 
-void ParentalGate::Build() {
+void ParentalGate::Build(Stage&) {
     Node& root = GetNode();
     // Covers the whole screen, so no touch reaches the game below while the gate is up.
     Node* shade = root.AddChild(std::make_unique<Node>("Shade"));
@@ -78,7 +57,7 @@ void ParentalGate::Build() {
 }
 
 void ParentalGate::Update(float dt) {
-    if (m_finished) {
+    if (Finished()) {
         return;
     }
     if (m_holding[0] && m_holding[1]) {
@@ -98,33 +77,6 @@ void ParentalGate::Paint() {
     }
     const float part = std::clamp(m_held / kHoldSeconds, 0.0f, 1.0f);
     m_bar->Rect().SetSizeDelta({kBarWidth * part, 24});
-}
-
-void ParentalGate::Close() {
-    Finish(false);
-}
-
-void ParentalGate::Finish(bool passed) {
-    if (m_finished) {
-        return;
-    }
-    m_finished = true;
-    // Gone from the screen first: what the callback opens must not sit under the gate.
-    if (Stage* stage = GetNode().GetStage()) {
-        stage->Free(&GetNode());
-    }
-    if (passed && m_onPassed) {
-        auto onPassed = std::move(m_onPassed);
-        onPassed();
-    }
-}
-
-void ParentalGate::OnDestroy() {
-    m_finished = true;
-    if (m_onGone) {
-        auto onGone = std::move(m_onGone);
-        onGone();
-    }
 }
 
 }  // namespace Vantry::Platform

@@ -2,17 +2,14 @@
 
 #include <functional>
 
-#include "platform/Behaviour.h"
+#include "platform/OverlayGate.h"
 
 namespace Vantry::Platform {
-
-class Node;
-class Stage;
 
 // A check for a grown-up, shown over the game before a link leaves it: two buttons far apart that must be
 // held down together, with two fingers, for two seconds. No words, so it works in any language; a
 // bar fills while both are held and empties when one lets go. The corner button closes it.
-class ParentalGate : public Behaviour {
+class ParentalGate : public OverlayGate {
 public:
     VANTRY_BEHAVIOUR(ParentalGate)
 
@@ -25,26 +22,14 @@ public:
 
     bool WantsUpdate() const override { return true; }
     void Update(float dt) override;
-    void OnDestroy() override;
-
-    // Closes it without passing.
-    void Close();
-    // Drops both callbacks: their owner is going away.
-    void ForgetCallbacks() {
-        m_onPassed = nullptr;
-        m_onGone = nullptr;
-    }
     float HeldTime() const { return m_held; }
     Node* HoldButton(int i) const { return i == 0 ? m_buttons[0] : i == 1 ? m_buttons[1] : nullptr; }
     Node* CloseButton() const { return m_close; }
 
 private:
-    void Build();
-    void Finish(bool passed);
+    void Build(Stage& stage) override;
     void Paint();
 
-    std::function<void()> m_onPassed;
-    std::function<void()> m_onGone;
     Node* m_buttons[2] = {nullptr, nullptr};
     Node* m_close = nullptr;
     Node* m_bar = nullptr;
@@ -52,7 +37,6 @@ private:
     bool m_holding[2] = {false, false};
     int m_pointer[2] = {0, 0};
     float m_held = 0.0f;
-    bool m_finished = false;
 };
 
 }  // namespace Vantry::Platform

@@ -6,6 +6,7 @@
 #include "platform/CanvasScaler.h"
 #include "platform/IBackend.h"
 #include "platform/Node.h"
+#include "platform/QuitGate.h"
 #include "platform/audio/SilentAudioDevice.h"
 
 namespace Vantry::Platform {
@@ -40,6 +41,16 @@ void Runtime::RequestQuit() {
     }
     m_quit = true;
     TellLeaving();
+}
+
+QuitGate* Runtime::OpenQuitGate() {
+    if (m_quitGate == nullptr && !m_quit) {
+        m_quitGate = QuitGate::Show(
+            m_stage, [this] { RequestQuit(); }, [this] { m_quitGate = nullptr; });
+        // Laid out at once: it is drawn, and touched, in this same frame.
+        ApplyScalers();
+    }
+    return m_quitGate;
 }
 
 int Runtime::SubscribeLeaving(std::function<void()> callback) {
@@ -132,6 +143,14 @@ void Runtime::Step(float dt) {
                 break;
             case InputEvent::Type::KeyDown:
                 m_input.Press(ev.key);
+                if (ev.key == Key::Escape && m_options.escapeOpensQuitGate) {
+                    // A second Escape takes the gate away again.
+                    if (m_quitGate != nullptr) {
+                        m_quitGate->Close();
+                    } else {
+                        OpenQuitGate();
+                    }
+                }
                 break;
             case InputEvent::Type::PointerDown:
                 m_input.PressPointer();

@@ -24,6 +24,7 @@
 namespace Vantry::Platform {
 
 class IBackend;
+class QuitGate;
 
 struct RuntimeOptions {
     // Folders searched for scenes, prefabs, sprites and sounds, first match wins.
@@ -32,6 +33,10 @@ struct RuntimeOptions {
     bool echoLog = true;
     // SIGTERM and SIGINT stop the run (saving first) instead of ending the process at once.
     bool stopOnSignals = false;
+    // No music in this run (sound effects still play); saved settings are left alone.
+    bool noMusic = false;
+    // Escape asks a grown-up (the quit gate) before it ends the run.
+    bool escapeOpensQuitGate = true;
 };
 
 // The platform engine of one run: the live tree, scenes, input, resources, storage and the frame loop.
@@ -66,6 +71,7 @@ public:
     const Input& GetInput() const { return m_input; }
     LogSink& GetLog() { return m_log; }
     IBackend& Backend() { return m_backend; }
+    const RuntimeOptions& Options() const { return m_options; }
     Vector2 ScreenSize() const;
 
     // Reads the build list and loads build index 0. False, with the reason logged, when it cannot.
@@ -77,6 +83,10 @@ public:
     bool QuitRequested() const { return m_quit; }
     // Ends the run after this frame; the leaving listeners are told first (once).
     void RequestQuit();
+    // Shows the quit gate (once; the one up already when it is); passing it ends the run as RequestQuit.
+    QuitGate* OpenQuitGate();
+    // The gate on the screen, or none.
+    QuitGate* GetQuitGate() const { return m_quitGate; }
 
     // Listeners are told, on the main thread, when the run may end soon: the window is closed, the run is
     // asked to quit (a stop signal included), or the app goes to the background, where the system may end
@@ -117,6 +127,7 @@ private:
     std::vector<LeavingListener> m_leaving;
     int m_nextLeavingHandle = 1;
     std::unique_ptr<StopSignals> m_stopSignals;
+    QuitGate* m_quitGate = nullptr;
 };
 
 }  // namespace Vantry::Platform

@@ -9,6 +9,7 @@
 
 #include "game/GameBehaviours.h"
 #include "platform/Node.h"
+#include "platform/QuitGate.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
@@ -69,6 +70,25 @@ public:
     HeadlessWorld world;
 };
 
+// Escape, a hold let go after one second (the game plays on), then one of two seconds.
+void HoldTheQuitDoor(HeadlessWorld& w) {
+    w.Backend().PressKey(Platform::Key::Escape);
+    w.Step(1, kDt);
+    Platform::QuitGate* gate = w.Rt().GetQuitGate();
+    ASSERT_NE(gate, nullptr);
+    const Vector2 door = gate->HoldButton()->Rect().WorldPosition();
+    w.Backend().Down(door);
+    w.Step(64, kDt);
+    w.Backend().Up(door);
+    w.Step(1, kDt);
+    EXPECT_FALSE(w.Rt().QuitRequested());
+    EXPECT_EQ(w.Rt().Scenes().ActiveName(), "Bathroom");
+    w.Backend().Down(door);
+    w.Step(127, kDt);
+    EXPECT_FALSE(w.Rt().QuitRequested());
+    w.Step(1, kDt);
+}
+
 }  // namespace
 
 // A child plays in a room and the game goes away without leaving the room: the visit is in the next run.
@@ -79,6 +99,7 @@ TEST(LeavingSaves, TheRoomIsSavedWhenTheGameIsClosedStoppedOrSentAway) {
          [](HeadlessWorld& w) { w.Backend().Queue(Event(InputEvent::Type::Background)); }, false},
         {"SIGTERM", [](HeadlessWorld&) { std::raise(SIGTERM); }, true},
         {"SIGINT", [](HeadlessWorld&) { std::raise(SIGINT); }, true},
+        {"Escape, then a grown-up holding the door", [](HeadlessWorld& w) { HoldTheQuitDoor(w); }, true},
     };
     for (const LeaveCase& c : cases) {
         const std::filesystem::path folder = std::filesystem::temp_directory_path() /

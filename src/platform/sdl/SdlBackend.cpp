@@ -75,6 +75,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     if (SDL_GetRendererInfo(b->m_renderer.get(), &info) == 0 && info.name != nullptr) {
         b->m_rendererName = info.name;
     }
+    b->m_windowedWidth = w;
+    b->m_windowedHeight = h;
     b->m_stageRenderer = std::make_unique<StageRenderer>(b->m_renderer.get());
     Log::Info("window " + std::to_string(w) + "x" + std::to_string(h) + ", renderer " + b->m_rendererName);
     return b;
@@ -106,7 +108,43 @@ void SdlBackend::PollInput(std::vector<InputEvent>& out) {
     m_input.SetSizes({static_cast<float>(ww), static_cast<float>(wh)}, ScreenSize());
     SDL_Event ev;
     while (SDL_PollEvent(&ev) != 0) {
-        m_input.Map(ev, out);
+        if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11 && ev.key.repeat == 0) {
+            ToggleFullscreen();
+        } else {
+            m_input.Map(ev, out);
+        }
+    }
+    NoteWindowedSize();
+}
+
+bool SdlBackend::IsFullscreen() const {
+    return (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlBackend::NoteWindowedSize() {
+    // A minimised or full-screen window's size is not the one to come back to.
+    const Uint32 flags = SDL_GetWindowFlags(m_window.get());
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
+        return;
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(m_window.get(), &w, &h);
+    if (w >= 64 && h >= 64) {
+        m_windowedWidth = w;
+        m_windowedHeight = h;
+    }
+}
+
+std::optional<WindowPlacement> SdlBackend::Placement() const {
+    return WindowPlacement{m_windowedWidth, m_windowedHeight, IsFullscreen()};
+}
+
+void SdlBackend::ToggleFullscreen() {
+    NoteWindowedSize();
+    const bool full = IsFullscreen();
+    if (SDL_SetWindowFullscreen(m_window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning("cannot switch full screen: " + SdlError());
     }
 }
 

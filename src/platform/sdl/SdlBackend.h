@@ -28,6 +28,10 @@ public:
     void PollInput(std::vector<InputEvent>& out) override;
     // Clears to the background, draws the stage and shows the frame.
     void Present(const Stage& stage, Resources& resources) override;
+    // The last size the window had while it was not full screen, and whether it is now.
+    std::optional<WindowPlacement> Placement() const override;
+    // F11 does this too.
+    void ToggleFullscreen();
 
     // Writes the next presented frame to a PNG file as well.
     void SaveNextFrame(std::string pngPath) { m_screenshotPath = std::move(pngPath); }
@@ -38,6 +42,8 @@ public:
 private:
     SdlBackend() = default;
     void WriteScreenshot();
+    bool IsFullscreen() const;
+    void NoteWindowedSize();
 
     bool m_videoStarted = false;
     SdlPtr<SDL_Window> m_window;
@@ -46,6 +52,8 @@ private:
     SdlInputMapper m_input;
     std::string m_rendererName;
     std::string m_screenshotPath;
+    int m_windowedWidth = 0;
+    int m_windowedHeight = 0;
 };
 
 }  // namespace Vantry::Platform
