@@ -14,6 +14,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/RectMask.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
@@ -166,6 +167,9 @@ protected:
 TEST_P(PianoOnScreen, EachTuneIsShownKeyByKeyThenPlayedBackUntilConfettiAndAFanfare) {
     auto* confetti = Find("Canvas/Room/Confetti/Burst")->GetBehaviour<Pretend::PtdParticleController>();
     ASSERT_NE(confetti, nullptr);
+    ASSERT_NE(Find("Canvas/Room")->GetMask(), nullptr);
+    EXPECT_TRUE(Find("Canvas/Room")->GetMask()->IsEnabled())
+        << "the screen controller clips the room to the screen";
     for (size_t t = 0; t < kTunes.size(); ++t) {
         SCOPED_TRACE("tune " + std::to_string(t));
         EXPECT_EQ(WatchDemonstration(t == 1 ? "piano_showing_" + Shape() + ".png" : ""), kTunes[t])
