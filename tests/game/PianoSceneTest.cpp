@@ -211,7 +211,19 @@ TEST_P(PianoOnScreen, EachTuneIsShownKeyByKeyThenPlayedBackUntilConfettiAndAFanf
 
     TapOn("Canvas/Room/Home");
     world->Step(1, kDt);
-    EXPECT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
+    ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
+
+    // Nothing of the piano is kept: the next visit starts again with the first tune and no star.
+    world->Step(2, kDt);
+    TapOn("Canvas/Room/Piano");
+    world->Step(1, kDt);
+    ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Piano");
+    piano = Find("Canvas/Room/Piano")->GetBehaviour<PianoGameController>();
+    EXPECT_EQ(piano->CurrentTune(), 0);
+    for (int t = 0; t < 3; ++t) {
+        EXPECT_FALSE(StarLit(t)) << "star " << t;
+    }
+    EXPECT_EQ(WatchDemonstration(), kTunes[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PianoOnScreen, ::testing::Values(Vector2(1280, 800), Vector2(2340, 1080)),
