@@ -105,13 +105,23 @@ void PianoGameController::OnPress(int indexKey, bool isCorrect, bool isSample) {
             m_userInputCounter = 0;
             m_indexPlayDetail = 0;
             ++m_indexPlayData;
+            // A tune played along with its demonstration ends the demonstration too: left running, it
+            // would go on with the next tune's notes, or announce that tune as shown, unasked.
+            StopDemonstration();
             if (!HasTune()) {
-                m_timer.reset();
                 BroadcastEvent(m_onFinish);
             }
         }
     }
     key->OnPress(isCorrect);
+}
+
+void PianoGameController::StopDemonstration() {
+    if (IsDemonstrating()) {
+        OnRelease(m_prev);
+    }
+    m_timer.reset();
+    m_timerDelayUserInput.reset();
 }
 
 void PianoGameController::OnRelease(int indexKey) {

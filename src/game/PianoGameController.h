@@ -83,6 +83,8 @@ private:
     }
     PianoKey* Key(int index, const char* what) const;
     void SendNumbered(const Vantry::Pretend::BaseSenderEv& templ);
+    // Lets go of the key the demonstration holds and drops both of its timers.
+    void StopDemonstration();
 
     int m_indexPlayData = 0;
     int m_indexPlayDetail = 0;

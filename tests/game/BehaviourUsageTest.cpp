@@ -31,7 +31,9 @@ const std::vector<TestOnly> kTestOnly = {
     {"CScreen", "every scene of the game is a single screen: nothing shows or hides panels by id"},
     {"CScreenManager", "every scene of the game is a single screen: nothing shows or hides panels by id"},
     {"ScreenNavigator", "every scene of the game is a single screen: nothing shows or hides panels by id"},
-    {"UIScrollable", "nothing in the menu scrolls; the lobby's sliding list is a PtdScrollable"},
+    {"UIScrollable",
+     "nothing in the menu scrolls; the strips that do scroll hold pretend objects, so they are "
+     "PtdScrollable"},
     {"UIDraggable",
      "no menu node is dragged freely; the rooms' toys are pretend objects with their own drags"},
     {"PtdScreenController",

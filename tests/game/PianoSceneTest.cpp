@@ -14,6 +14,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/RectMask.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
@@ -166,6 +167,9 @@ protected:
 TEST_P(PianoOnScreen, EachTuneIsShownKeyByKeyThenPlayedBackUntilConfettiAndAFanfare) {
     auto* confetti = Find("Canvas/Room/Confetti/Burst")->GetBehaviour<Pretend::PtdParticleController>();
     ASSERT_NE(confetti, nullptr);
+    ASSERT_NE(Find("Canvas/Room")->GetMask(), nullptr);
+    EXPECT_TRUE(Find("Canvas/Room")->GetMask()->IsEnabled())
+        << "the screen controller clips the room to the screen";
     for (size_t t = 0; t < kTunes.size(); ++t) {
         SCOPED_TRACE("tune " + std::to_string(t));
         EXPECT_EQ(WatchDemonstration(t == 1 ? "piano_showing_" + Shape() + ".png" : ""), kTunes[t])
@@ -207,7 +211,19 @@ TEST_P(PianoOnScreen, EachTuneIsShownKeyByKeyThenPlayedBackUntilConfettiAndAFanf
 
     TapOn("Canvas/Room/Home");
     world->Step(1, kDt);
-    EXPECT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
+    ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
+
+    // Nothing of the piano is kept: the next visit starts again with the first tune and no star.
+    world->Step(2, kDt);
+    TapOn("Canvas/Room/Piano");
+    world->Step(1, kDt);
+    ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Piano");
+    piano = Find("Canvas/Room/Piano")->GetBehaviour<PianoGameController>();
+    EXPECT_EQ(piano->CurrentTune(), 0);
+    for (int t = 0; t < 3; ++t) {
+        EXPECT_FALSE(StarLit(t)) << "star " << t;
+    }
+    EXPECT_EQ(WatchDemonstration(), kTunes[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PianoOnScreen, ::testing::Values(Vector2(1280, 800), Vector2(2340, 1080)),

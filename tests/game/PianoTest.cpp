@@ -154,6 +154,27 @@ TEST_F(PianoTest, ARequestDuringADemonstrationStartsItOverAndEndsItOnce) {
     EXPECT_EQ(Key(4).PressCount(), 4);
 }
 
+TEST_F(PianoTest, ATunePlayedAlongWithItsDemonstrationEndsItAndTheNextIsNotShownUnasked) {
+    // Once with the notes still to come, once while the last key is held before the end.
+    for (const float playAt : {0.1f, 2.0f}) {
+        SCOPED_TRACE(playAt);
+        Load();
+        Send("ev_play_sample");
+        world.Step(static_cast<int>(playAt / kDt), kDt);
+        Play({4, 5, 4, 3});
+        ASSERT_EQ(piano->CurrentTune(), 1);
+        EXPECT_FALSE(piano->IsDemonstrating());
+        const int tune1Key = Key(2).PressCount();
+        world.Step(static_cast<int>(4.0f / kDt), kDt);
+        EXPECT_EQ(Key(2).PressCount(), tune1Key) << "no note of the next tune is played by itself";
+        EXPECT_TRUE(journal.With("got ev_sample_done").empty()) << "no tune is announced as shown";
+        Send("ev_play_sample");
+        world.Step(static_cast<int>(1.0f / kDt), kDt);
+        EXPECT_EQ(Key(2).PressCount(), tune1Key + 1)
+            << "asked for, the next tune is shown from its first note";
+    }
+}
+
 TEST_F(PianoTest, KeysWithoutASoundOrOutsideThePianoAreIgnored) {
     Platform::LogSink sink(false);
     Load(true);
