@@ -149,9 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Progress{"two rooms, the kitchen last", {"hallway", "kitchen"}, "kitchen"},
                       Progress{
                           "every room", {"hallway", "garden", "bathroom", "bedroom", "kitchen"}, "garden"}),
-    [](const ::testing::TestParamInfo<Progress>& info) {
+    [](const ::testing::TestParamInfo<Progress>& p) {
         std::string name;
-        for (const char c : std::string(info.param.why)) {
+        for (const char c : std::string(p.param.why)) {
             name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
         }
         return name;
