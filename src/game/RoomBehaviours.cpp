@@ -1,6 +1,8 @@
 #include "game/RoomBehaviours.h"
 
 #include "game/ScourHintHand.h"
+#include "game/ScourKeepMarks.h"
+#include "game/ScourKeepShown.h"
 #include "game/ScourPlayButton.h"
 #include "game/ScourRubLook.h"
 #include "game/ScourStateSprite.h"
@@ -13,6 +15,8 @@ void RegisterRoomBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
     registry.Register<ScourHintHand>();
     registry.Register<ScourRubLook>();
     registry.Register<ScourStateSprite>();
+    registry.Register<ScourKeepShown>();
+    registry.Register<ScourKeepMarks>();
 }
 
 }  // namespace Ostrel::Cleaning

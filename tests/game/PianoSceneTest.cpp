@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -175,6 +176,21 @@ TEST_P(PianoOnScreen, EachTuneIsShownKeyByKeyThenPlayedBackUntilConfettiAndAFanf
         EXPECT_EQ(WatchDemonstration(t == 1 ? "piano_showing_" + Shape() + ".png" : ""), kTunes[t])
             << "the keys light up in the tune's order";
         EXPECT_FALSE(StarLit(static_cast<int>(t)));
+        // Then the tune's first key pulses, and only that one.
+        std::vector<float> brightest(kTunes.size(), 0.0f);
+        for (int frame = 0; frame < 32; ++frame) {
+            world->Step(1, kDt);
+            for (size_t h = 0; h < kTunes.size(); ++h) {
+                brightest[h] = std::max(
+                    brightest[h], Find("Canvas/Room/Hints/Start" + std::to_string(h))->GetImage()->Alpha());
+            }
+        }
+        for (size_t h = 0; h < kTunes.size(); ++h) {
+            EXPECT_EQ(brightest[h] > 0.5f, h == t) << "start hint " << h;
+        }
+        Node* hint = Find("Canvas/Room/Hints/Start" + std::to_string(t));
+        EXPECT_LT((Centre(*hint) - Centre(*KeyNode(kTunes[t][0]))).Length(), 1.0f)
+            << "the hint lies on the first key";
         std::vector<int> before;
         for (int k = 0; k < kKeys; ++k) {
             before.push_back(Key(k).PressCount());
