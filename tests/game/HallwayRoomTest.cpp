@@ -55,7 +55,8 @@ const std::vector<std::pair<std::string, std::string>> kShoes = {{"RedL", "Rack/
 // lobby, hallway door.
 class Visit {
 public:
-    explicit Visit(const std::filesystem::path& folder) : world({1280, 800}, {}, folder) {
+    explicit Visit(const std::filesystem::path& folder, Vector2 screen = {1280, 800})
+        : world(screen, {}, folder) {
         Ostrel::Cleaning::RegisterAllBehaviours(world.Rt().Registry());
         std::string error;
         EXPECT_TRUE(world.Rt().Boot(&error)) << error;
@@ -216,15 +217,29 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    void SavePicture(const std::string& name) {
-        const char* dir = std::getenv("SCOUR_SCREENSHOT_DIR");
-        if (dir == nullptr) {
+    static const char* PictureFolder() { return std::getenv("SCOUR_SCREENSHOT_DIR"); }
+    static void SavePicture(Visit& visit, const std::string& name) {
+        if (PictureFolder() == nullptr) {
             return;
         }
         std::string error;
-        EXPECT_TRUE(run->world.Backend().SaveScreenshot(run->world.GetStage(), run->world.Rt().GetResources(),
-                                                        std::string(dir) + "/" + name, &error))
+        EXPECT_TRUE(visit.world.Backend().SaveScreenshot(visit.world.GetStage(),
+                                                         visit.world.Rt().GetResources(),
+                                                         std::string(PictureFolder()) + "/" + name, &error))
             << error;
+    }
+    // The hallway as this test's data folder holds it, on a wide phone too; this test's run ends first.
+    void SavePictures(const std::string& state) {
+        if (PictureFolder() == nullptr) {
+            return;
+        }
+        run.reset();
+        for (const Vector2 screen : {Vector2(1280, 800), Vector2(2340, 1080)}) {
+            Visit visit(m_folder, screen);
+            visit.world.Step(40, kDt);  // the book's first page has opened
+            SavePicture(visit, "hallway-" + state + "-" + std::to_string(static_cast<int>(screen.x)) + "x" +
+                                   std::to_string(static_cast<int>(screen.y)) + ".png");
+        }
     }
 
     std::filesystem::path m_folder;
@@ -234,7 +249,6 @@ protected:
 }  // namespace
 
 TEST_F(HallwayRoom, EveryThingDoneCountsOnceAndTheCleanHallwayIsRecordedAndSparklesInTheLobby) {
-    SavePicture("hallway-dirty.png");
     Visit& r = *run;
     int done = 0;
     auto expectDone = [&](int more, const std::string& what) {
@@ -303,7 +317,7 @@ TEST_F(HallwayRoom, EveryThingDoneCountsOnceAndTheCleanHallwayIsRecordedAndSpark
     EXPECT_TRUE(r.Playing("fanfare"));
     EXPECT_NE(FileText("cleaning.txt").find("\"hallway\""), std::string::npos) << FileText("cleaning.txt");
     r.world.Step(90, kDt);
-    SavePicture("hallway-clean.png");
+    SavePicture(r, "hallway-confetti-1280x800.png");
 
     // Played with again, nothing is counted twice.
     r.TapThing(r.PaletteItem("pic_sun"), 10);
@@ -313,6 +327,10 @@ TEST_F(HallwayRoom, EveryThingDoneCountsOnceAndTheCleanHallwayIsRecordedAndSpark
 
     r.GoToLobby();
     EXPECT_TRUE(r.world.GetStage().Find("Canvas/Room/Hallway/Sparkle")->IsActiveSelf());
+    r.EnterFromLobby();
+    EXPECT_LT(r.Alpha("BrushGlow"), 0.01f) << "no glow where the brush no longer lies";
+    EXPECT_NE(r.At("Brush"), r.NodeAt("BrushGlow"));
+    SavePictures("clean");
 }
 
 namespace {
@@ -394,6 +412,7 @@ TEST_F(HallwayRoom, AHalfDoneHallwayIsAsItWasLeftAfterGoingOutAndAfterARestart) 
         EXPECT_EQ(back.Obj("RedL")->Parent(), back.Obj("Rack"));
         EXPECT_LT((back.At("RedL") - shoe).Length(), 1.0f);
         EXPECT_LT((back.At("Hat") - hat).Length(), 1.0f) << "the hat still lies where it was";
+        EXPECT_GT(back.Alpha("BrushGlow"), 0.99f) << "the brush has prints left to scrub";
         EXPECT_LT((back.Obj("Duster")->RootTransform().AnchoredPosition() - dusterLeft).Length(), 1.0f)
             << "the duster lies where it dropped (saved in whole units)";
 
@@ -511,6 +530,10 @@ TEST_F(HallwayRoom, AShoeLetGoAnywhereButItsOwnPlaceGoesBackToWhereItLay) {
 }
 
 TEST_F(HallwayRoom, AfterAWhileWithoutATouchAHandShowsWhatIsStillToDo) {
+    if (PictureFolder() != nullptr) {
+        SavePictures("dirty");
+        run = std::make_unique<Visit>(m_folder);
+    }
     Visit& r = *run;
     auto* hand = r.Find("HintHand")->GetBehaviour<Ostrel::Cleaning::ScourHintHand>();
     ASSERT_NE(hand, nullptr);
