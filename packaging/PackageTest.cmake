@@ -71,6 +71,15 @@ if(NOT EXISTS ${root}/usr/bin/${command})
     message(SEND_ERROR "the menu entry runs '${command}', which the package does not put in /usr/bin")
 endif()
 
+# Its icon is one the package installs, in every size.
+file(STRINGS ${root}/usr/share/applications/${APP_ID}.desktop icon REGEX "^Icon=")
+string(REGEX REPLACE "^Icon=" "" icon "${icon}")
+file(GLOB icons ${root}/usr/share/icons/hicolor/*/apps/${icon}.*)
+list(LENGTH icons n)
+if(NOT n EQUAL 6)
+    message(SEND_ERROR "the menu entry's icon '${icon}' is installed ${n} times, wanted 6 (SVG and 5 PNG): ${icons}")
+endif()
+
 run(${root}/usr/bin/scour --version)
 expect_in("${out}" "--version" "scour ${VERSION}")
 

@@ -26,8 +26,7 @@ bool BgmManager::AddClip(std::shared_ptr<const Platform::AudioClip> clip) {
 
 void BgmManager::InitAudioManager() {
     Platform::Runtime* rt = GetRuntime();
-    // Without clips nothing plays: music switched off for this run leaves the saved volume as it is.
-    if (rt == nullptr || rt->Options().noMusic) {
+    if (rt == nullptr) {
         return;
     }
     for (const auto& name : Platform::IAudioDevice::ListClips(rt->GetResources(), m_path)) {

@@ -16,4 +16,10 @@ void PtdRotationMimic::UpdateComponent(float /*dt*/) {
     }
 }
 
+void PtdRotationMimic::Update(float dt) {
+    if (IsActive()) {
+        UpdateComponent(dt);
+    }
+}
+
 }  // namespace Ostrel::Cleaning

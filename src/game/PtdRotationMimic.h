@@ -21,6 +21,10 @@ public:
                        Vantry::Pretend::IGameController& gameController) override;
     void OnStartGame() override {}
     void UpdateComponent(float dt) override;
+    // Once more after the scene's own update: a shadow that comes before its object in the tree (drawn
+    // behind it) would otherwise show the rotation of the frame before.
+    bool WantsUpdate() const override { return true; }
+    void Update(float dt) override;
 
     Vantry::Platform::Node* m_mimicTarget = nullptr;
 };

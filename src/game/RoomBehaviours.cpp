@@ -4,6 +4,7 @@
 #include "game/ScourKeepMarks.h"
 #include "game/ScourKeepShown.h"
 #include "game/ScourPlayButton.h"
+#include "game/ScourRowLayout.h"
 #include "game/ScourRubLook.h"
 #include "game/ScourStateSprite.h"
 #include "platform/BehaviourRegistry.h"
@@ -17,6 +18,7 @@ void RegisterRoomBehaviours(Vantry::Platform::BehaviourRegistry& registry) {
     registry.Register<ScourStateSprite>();
     registry.Register<ScourKeepShown>();
     registry.Register<ScourKeepMarks>();
+    registry.Register<ScourRowLayout>();
 }
 
 }  // namespace Ostrel::Cleaning

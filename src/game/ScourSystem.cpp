@@ -6,6 +6,7 @@
 #include "core/GamePersisters.h"
 #include "core/VantryEngine.h"
 #include "crosspromo/CrossPromoManager.h"
+#include "platform/Runtime.h"
 #include "pretend/PtdPersister.h"
 
 namespace Ostrel::Cleaning {
@@ -74,6 +75,10 @@ void ScourSystem::ApplyVolumes() {
 }
 
 bool ScourSystem::StartOnce(const char* track) {
+    // Music switched off for this run only: the saved music switch stays as it is.
+    if (const Vantry::Platform::Runtime* rt = GetRuntime(); rt != nullptr && rt->Options().noMusic) {
+        return false;
+    }
     // A track started in this frame holds its player before it is heard: it counts as running.
     if (m_sfxManager->HoldsSound(track)) {
         return false;

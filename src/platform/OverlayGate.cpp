@@ -1,6 +1,7 @@
 #include "platform/OverlayGate.h"
 
 #include "platform/Image.h"
+#include "platform/Runtime.h"
 
 namespace Vantry::Platform {
 
@@ -15,6 +16,14 @@ Node* OverlayGate::AddBox(Node& parent, const char* name, Vector2 anchor, Vector
     r.SetSizeDelta(size);
     n->AddImage().SetColor(color);
     return n;
+}
+
+void OverlayGate::LayOut(Node& root) {
+    Stage* stage = root.GetStage();
+    Runtime* rt = stage != nullptr ? stage->GetRuntime() : nullptr;
+    if (const CanvasScaler* scaler = root.GetScaler(); scaler != nullptr && rt != nullptr) {
+        scaler->Apply(root, rt->ScreenSize());
+    }
 }
 
 void OverlayGate::Finish(bool passed) {

@@ -39,10 +39,13 @@ protected:
         base.m_onPassed = std::move(onPassed);
         base.m_onGone = std::move(onGone);
         base.Build(stage);
-        stage.AddRoot(std::move(root));
+        LayOut(*stage.AddRoot(std::move(root)));
         return &gate;
     }
     virtual void Build(Stage& stage) = 0;
+    // Fits a new gate's root to the screen at once: it may come up in the middle of a frame, and is drawn and
+    // touched in that same frame.
+    static void LayOut(Node& root);
     // Takes the gate off the screen, then tells its owner when it was passed.
     void Finish(bool passed);
     bool Finished() const { return m_finished; }

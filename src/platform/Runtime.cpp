@@ -47,8 +47,6 @@ QuitGate* Runtime::OpenQuitGate() {
     if (m_quitGate == nullptr && !m_quit) {
         m_quitGate = QuitGate::Show(
             m_stage, [this] { RequestQuit(); }, [this] { m_quitGate = nullptr; });
-        // Laid out at once: it is drawn, and touched, in this same frame.
-        ApplyScalers();
     }
     return m_quitGate;
 }

@@ -422,9 +422,14 @@ protected:
 
 TEST_F(BedroomRoom, PlayedCleanFromTheLobbyTheRoomIsRecordedAndTheLobbySparklesForIt) {
     EXPECT_EQ(CleaningFile(), R"({"m_lastCleanedScene":""})");
+    const Vector2 dusterHome = OnScreen("Duster");
+    const Vector2 spongeHome = OnScreen("Sponge");
     CleanWith("Duster", kSmudges);
     EXPECT_EQ(Heard("duster ev_duster_done"), 1);
     CleanWith("Sponge", kStains);
+    // A finished tool does not stay lying where its last rub was, on a toy the child still needs.
+    EXPECT_NEAR((OnScreen("Duster") - dusterHome).Length(), 0.0f, 0.5f);
+    EXPECT_NEAR((OnScreen("Sponge") - spongeHome).Length(), 0.0f, 0.5f);
     for (const std::string& toy : kToys) {
         PutOnShelf(toy);
         EXPECT_TRUE(OnShelf(toy)) << toy;

@@ -157,7 +157,7 @@ protected:
     PianoGameController* piano = nullptr;
 };
 
-// Tablet and long phone: on the phone the screen controller changes how the piano is fitted.
+// Tablets and long phones: on the phones and the 4:3 tablet the screen controller fits the piano itself.
 class PianoOnScreen : public PianoScene, public ::testing::WithParamInterface<Vector2> {
 protected:
     Vector2 Screen() const override { return GetParam(); }
@@ -242,10 +242,12 @@ TEST_P(PianoOnScreen, EachTuneIsShownKeyByKeyThenPlayedBackUntilConfettiAndAFanf
     EXPECT_EQ(WatchDemonstration(), kTunes[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PianoOnScreen, ::testing::Values(Vector2(1280, 800), Vector2(2340, 1080)),
-                         [](const ::testing::TestParamInfo<Vector2>& p) {
-                             return std::to_string(static_cast<int>(p.param.x)) + "x" +
-                                    std::to_string(static_cast<int>(p.param.y));
+INSTANTIATE_TEST_SUITE_P(Shapes, PianoOnScreen,
+                         ::testing::Values(Vector2(1024, 768), Vector2(1280, 800), Vector2(2340, 1080),
+                                           Vector2(2560, 1080)),
+                         [](const ::testing::TestParamInfo<Vector2>& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
                          });
 
 TEST_F(PianoScene, AWrongKeyShakesKeepsNoProgressAndTheTuneIsShownAgain) {

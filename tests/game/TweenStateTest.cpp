@@ -113,6 +113,27 @@ TEST_F(TweenStateTest, AStopDuringTheStartPoseDoesNotMoveTheResetTwice) {
     EXPECT_EQ(journal.With("got ev_done ").size(), 1u);
 }
 
+TEST_F(TweenStateTest, AShadowDrawnBehindItsObjectTurnsWithItInTheSameFrame) {
+    // The shadow comes first in the tree, so that it is drawn behind the bed and updated before it.
+    LoadScene(Scour::Testing::GameScene(
+                  R"({"name": "Shadow", "rect": {"size": [100, 20]}, "behaviours": [{"type": "PtdObject"},
+         {"type": "PtdRotationMimic", "m_mimicTarget": "Scene/Main/Bed"}]},
+       {"name": "Bed", "rect": {"rotation": 30, "size": [100, 100]},
+        "behaviours": [{"type": "PtdObject"}, )" +
+                      Rotate("spin", 90, 1.0f) + "]}",
+                  "bedroom"),
+              0);
+    Node* shadow = Find("Scene/Main/Shadow");
+    Node* turning = Find("Scene/Main/Bed");
+    ASSERT_TRUE(turning->GetBehaviour<Pretend::PtdObject>()->Tweener().PlayExistingTween("spin"));
+    for (int frame = 0; frame < 10; ++frame) {
+        world.Step(1, 0.125f);
+        ASSERT_NEAR(shadow->Rect().WorldRotation(), turning->Rect().WorldRotation(), 1e-3)
+            << "frame " << frame;
+    }
+    EXPECT_NEAR(shadow->Rect().WorldRotation(), 90.0f, 1e-3);
+}
+
 TEST_F(TweenStateTest, AShadowTurnsWithItsObject) {
     Load(BedScene(kFields));
     Node* shadow = Find("Scene/Main/Shadow");

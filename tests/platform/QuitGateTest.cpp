@@ -40,7 +40,7 @@ TEST(QuitGate, EscapeAsksAndOnlyTwoSecondsOfHoldingQuit) {
     EXPECT_EQ(gate->HeldTime(), 1.875f);
     world.Backend().Up(door);
     world.Step();
-    EXPECT_EQ(world.Rt().GetQuitGate(), gate);
+    ASSERT_EQ(world.Rt().GetQuitGate(), gate);
     EXPECT_EQ(gate->HeldTime(), 0.0f);
     EXPECT_FALSE(world.Rt().QuitRequested());
     EXPECT_EQ(leaving, 0);

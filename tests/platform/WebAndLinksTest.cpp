@@ -201,6 +201,19 @@ TEST(ParentalGate, OnlyBothButtonsHeldTogetherForTwoSecondsOpenTheLink) {
     EXPECT_EQ(world.GetStage().Find(ParentalGate::kRootName), nullptr);
 }
 
+TEST(ParentalGate, ItIsLaidOutOnTheScreenTheMomentItComesUp) {
+    HeadlessWorld world({2340, 1080});
+    std::vector<std::string> opened;
+    world.Rt().Links().SetLauncher(std::make_unique<RecordingLauncher>(opened));
+    world.Step();
+    ASSERT_TRUE(world.Rt().Links().Open("https://example.org/app"));
+    ParentalGate* gate = world.Rt().Links().Gate();
+    const Vector2 before = gate->HoldButton(1)->Rect().WorldPosition();
+    world.Step();
+    EXPECT_EQ(gate->HoldButton(1)->Rect().WorldPosition(), before);
+    EXPECT_GT(before.x, 1280.0f) << "placed on the wide screen, not on the reference one";
+}
+
 TEST(ParentalGate, TheCornerButtonClosesItWithoutOpening) {
     HeadlessWorld world;
     std::vector<std::string> opened;

@@ -28,7 +28,8 @@ HeadlessWorld::HeadlessWorld(Vector2 screen, std::vector<std::filesystem::path> 
 }
 
 HeadlessWorld::HeadlessWorld(Vector2 screen, std::vector<std::filesystem::path> extraAssetRoots,
-                             std::filesystem::path dataFolder, bool stopOnSignals)
+                             std::filesystem::path dataFolder, bool stopOnSignals,
+                             const std::function<void(RuntimeOptions&)>& adjust)
     : m_dataFolder(std::move(dataFolder)), m_ownsDataFolder(false), m_backend(screen) {
     RuntimeOptions opts;
     opts.stopOnSignals = stopOnSignals;
@@ -38,6 +39,9 @@ HeadlessWorld::HeadlessWorld(Vector2 screen, std::vector<std::filesystem::path> 
     opts.assetRoots.push_back(SCOUR_BUILD_ASSETS_DIR);
     opts.dataFolder = m_dataFolder;
     opts.echoLog = std::getenv("SCOUR_TEST_ECHO") != nullptr;
+    if (adjust) {
+        adjust(opts);
+    }
     m_runtime = std::make_unique<Runtime>(opts, m_backend);
 }
 

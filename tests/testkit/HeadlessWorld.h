@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,9 +18,11 @@ public:
     explicit HeadlessWorld(Vantry::Platform::Vector2 screen = {1280, 800},
                            std::vector<std::filesystem::path> extraAssetRoots = {});
     // A run in `dataFolder`, which is kept (a later run can read what this one saved); with
-    // `stopOnSignals` SIGTERM and SIGINT stop the run as they stop the game.
+    // `stopOnSignals` SIGTERM and SIGINT stop the run as they stop the game. `adjust` changes the runtime's
+    // options as the command line would.
     HeadlessWorld(Vantry::Platform::Vector2 screen, std::vector<std::filesystem::path> extraAssetRoots,
-                  std::filesystem::path dataFolder, bool stopOnSignals = false);
+                  std::filesystem::path dataFolder, bool stopOnSignals = false,
+                  const std::function<void(Vantry::Platform::RuntimeOptions&)>& adjust = nullptr);
     ~HeadlessWorld();
 
     Vantry::Platform::Runtime& Rt() { return *m_runtime; }
