@@ -16,6 +16,7 @@
 #include "core/VantryEngine.h"
 #include "game/GameBehaviours.h"
 #include "game/ScourHintHand.h"
+#include "platform/GroupAlpha.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
@@ -344,6 +345,7 @@ TEST_F(HallwayRoom, EveryThingDoneCountsOnceAndTheCleanHallwayIsRecordedAndSpark
     EXPECT_TRUE(r.world.GetStage().Find("Canvas/Room/Hallway/Sparkle")->IsActiveSelf());
     r.EnterFromLobby();
     EXPECT_LT(r.Alpha("BrushGlow"), 0.01f) << "its work done, the brush glows no more";
+    EXPECT_LT(r.Find("Hints")->GetGroupAlpha()->Alpha(), 0.01f) << "a clean hallway shows no hints";
     for (const char* tool : {"Brush", "Cloth"}) {
         EXPECT_EQ(r.Obj(tool)->RootTransform().AnchoredPosition(),
                   r.Comp<Pretend::PtdDragCounter>(tool)->OriginPos())
@@ -554,7 +556,7 @@ TEST_F(HallwayRoom, AfterAWhileWithoutATouchAHandShowsWhatIsStillToDo) {
         run = std::make_unique<Visit>(m_folder);
     }
     Visit& r = *run;
-    auto* hand = r.Find("HintHand")->GetBehaviour<Ostrel::Cleaning::ScourHintHand>();
+    auto* hand = r.Find("Hints/HintHand")->GetBehaviour<Ostrel::Cleaning::ScourHintHand>();
     ASSERT_NE(hand, nullptr);
     r.world.Step(32, kDt);
     EXPECT_FALSE(hand->IsShowing()) << "not at once";
