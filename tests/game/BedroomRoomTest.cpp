@@ -626,13 +626,12 @@ TEST_F(BedroomRoom, AHalfDoneRoomIsTheSameAfterLeavingAndComingBack) {
     EXPECT_EQ(StampsOf("heart")->Showings().size(), 3u);
 }
 
-TEST_F(BedroomRoom, AfterQuittingAndStartingAgainEverythingIsWhereTheChildLeftIt) {
+TEST_F(BedroomRoom, QuitInsideTheRoomAndStartedAgainEverythingIsWhereTheChildLeftIt) {
     DoHalfTheRoom();
-    TapAt("Canvas/Room/Home");
-    EnterFromLobby();
-    world->Step(30, kDt);
     const auto before = State();
-    TapAt("Canvas/Room/Home");
+    // The window closed in the middle of the room, without going back to the lobby.
+    world->Rt().RequestQuit();
+    world->Step(1, kDt);
 
     Start();
     EnterFromMenu();
@@ -703,6 +702,11 @@ TEST_P(BedroomTour, FromDirtyToConfettiEverythingTheChildNeedsStaysOnTheScreen) 
     Stamp({-100, -60});
     Stamp({100, -60});
     TapOn("Lamp");
+    TapOn("SwatchYellow");
+    TapOn("Curtains");
+    TapOn("Teddy", 10);
+    SavePicture("play");
+    TapOn("Curtains");
     CleanEverything();
     ASSERT_EQ(Heard("bedroom ev_bedroom_clean"), 1);
     world->Step(30, kDt);

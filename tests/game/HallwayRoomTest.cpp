@@ -16,6 +16,7 @@
 #include "core/VantryEngine.h"
 #include "game/GameBehaviours.h"
 #include "game/ScourHintHand.h"
+#include "platform/GroupAlpha.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
@@ -25,6 +26,7 @@
 #include "pretend/PtdObject.h"
 #include "pretend/effects/PtdParticleController.h"
 #include "pretend/input/PtdDragCol.h"
+#include "pretend/input/PtdDragCounter.h"
 #include "pretend/input/PtdDragCounterReceiver.h"
 #include "pretend/input/PtdDragStay.h"
 #include "pretend/input/PtdTappable.h"
@@ -153,17 +155,21 @@ public:
         Lift();
         world.Step(settle, kDt);
     }
-    // Sweeps the duster over the frame until the frame has had all its dusting.
-    void DustFrame() {
+    // Sweeps the duster over the frame until the frame has had all its dusting. True when the dust then
+    // flew off the frame.
+    bool DustFrame() {
         Press(At("Duster"));
         Carry("Duster", At("Frame"));
         auto* duster = Comp<Pretend::PtdDragStay>("Duster");
         for (int frame = 0; frame < 400 && duster->Counter() < duster->m_maxCount; ++frame) {
             Jiggle();
         }
+        const bool flew =
+            Find("Frame/DustCloud")->GetBehaviour<Pretend::PtdParticleController>()->IsAnimated();
         Lift();
         // Let go, it drops to the floor.
         world.Step(120, kDt);
+        return flew;
     }
     void TapThing(Vector2 at, int frames = 30) {
         world.Tap(at);
@@ -256,6 +262,16 @@ TEST_F(HallwayRoom, EveryThingDoneCountsOnceAndTheCleanHallwayIsRecordedAndSpark
         EXPECT_EQ(r.Done(), done) << what;
     };
 
+    // A tool picked up to rub throws water (the brush) or raises dust (the cloth, the duster).
+    for (const auto& [tool, effect] : std::vector<std::pair<std::string, std::string>>{
+             {"Brush", "Brush/Splash"}, {"Cloth", "Cloth/Dust"}, {"Duster", "Duster/Dust"}}) {
+        auto* particles = r.Find(effect)->GetBehaviour<Pretend::PtdParticleController>();
+        EXPECT_FALSE(particles->IsAnimated()) << effect;
+        r.Press(r.At(tool));
+        EXPECT_TRUE(particles->IsAnimated()) << effect;
+        r.Lift();
+        r.world.Step(60, kDt);
+    }
     // A tool over two spots at once rubs both: what counts is each spot cleaned once.
     auto cleaned = [&](const std::vector<std::string>& spots) {
         int n = 0;
@@ -280,7 +296,7 @@ TEST_F(HallwayRoom, EveryThingDoneCountsOnceAndTheCleanHallwayIsRecordedAndSpark
     }
     done = 6;
 
-    r.DustFrame();
+    EXPECT_TRUE(r.DustFrame()) << "the dust flies off the frame";
     EXPECT_LT(r.Alpha("Frame/FrameDust"), 0.01f);
     expectDone(1, "the frame dusted");
 
@@ -328,8 +344,13 @@ TEST_F(HallwayRoom, EveryThingDoneCountsOnceAndTheCleanHallwayIsRecordedAndSpark
     r.GoToLobby();
     EXPECT_TRUE(r.world.GetStage().Find("Canvas/Room/Hallway/Sparkle")->IsActiveSelf());
     r.EnterFromLobby();
-    EXPECT_LT(r.Alpha("BrushGlow"), 0.01f) << "no glow where the brush no longer lies";
-    EXPECT_NE(r.At("Brush"), r.NodeAt("BrushGlow"));
+    EXPECT_LT(r.Alpha("BrushGlow"), 0.01f) << "its work done, the brush glows no more";
+    EXPECT_LT(r.Find("Hints")->GetGroupAlpha()->Alpha(), 0.01f) << "a clean hallway shows no hints";
+    for (const char* tool : {"Brush", "Cloth"}) {
+        EXPECT_EQ(r.Obj(tool)->RootTransform().AnchoredPosition(),
+                  r.Comp<Pretend::PtdDragCounter>(tool)->OriginPos())
+            << tool << " is back home, not left on its last spot";
+    }
     SavePictures("clean");
 }
 
@@ -535,7 +556,7 @@ TEST_F(HallwayRoom, AfterAWhileWithoutATouchAHandShowsWhatIsStillToDo) {
         run = std::make_unique<Visit>(m_folder);
     }
     Visit& r = *run;
-    auto* hand = r.Find("HintHand")->GetBehaviour<Ostrel::Cleaning::ScourHintHand>();
+    auto* hand = r.Find("Hints/HintHand")->GetBehaviour<Ostrel::Cleaning::ScourHintHand>();
     ASSERT_NE(hand, nullptr);
     r.world.Step(32, kDt);
     EXPECT_FALSE(hand->IsShowing()) << "not at once";
