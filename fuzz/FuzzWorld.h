@@ -2,7 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "testkit/HeadlessWorld.h"
 
@@ -15,6 +19,18 @@ inline std::string AsText(const std::uint8_t* data, std::size_t size) {
 
 // A finding the sanitizers cannot see (a check on the game's own promises): says what and stops.
 [[noreturn]] void Fail(const std::string& what);
+
+// A whole file; none when it cannot be opened.
+std::optional<std::string> ReadAll(const std::filesystem::path& file);
+void WriteAll(const std::filesystem::path& file, const std::string& bytes);
+// Every file of `folder` (its subfolders too) by its path relative to `folder`, with its bytes.
+std::map<std::string, std::string> FilesBelow(const std::filesystem::path& folder);
+// The files the game set aside from `fileName` in `folder` ("NAME.corrupt...").
+std::vector<std::filesystem::path> SetAside(const std::filesystem::path& folder, const std::string& fileName);
+
+// An engine scene with the persister set of the game and a promotion system whose banner of four slots is
+// shown in build index 0, fetching its catalogue from `catalogueUrl` (none when empty).
+std::string PromoEngineScene(const std::string& catalogueUrl);
 
 // A headless game world with every game behaviour registered and a fresh data folder.
 class GameWorld : public Testing::HeadlessWorld {
