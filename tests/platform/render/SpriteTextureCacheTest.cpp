@@ -184,6 +184,7 @@ TEST(SpriteTextureCache, SpritesOffScreenAreNotRasterised) {
 
 TEST(SpriteTextureCache, TheBytesHeldCountEveryPictureKept) {
     RenderScene s;
+    s.Shot();
     EXPECT_EQ(s.Sprites().TextureBytes(), 0u);
     // 40 units: 20 px drawn, rasterised at the 32 px of its own size first, then at exactly 20 px.
     AddDisc(s, 40);
