@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "game/GameBehaviours.h"
 
@@ -40,16 +41,24 @@ std::map<std::string, std::string> FilesBelow(const std::filesystem::path& folde
     return out;
 }
 
-std::vector<std::filesystem::path> SetAside(const std::filesystem::path& folder,
-                                            const std::string& fileName) {
-    std::vector<std::filesystem::path> out;
+void CheckSetAside(const std::filesystem::path& folder, const std::string& fileName, const std::string& bytes,
+                   bool mustLoad) {
+    std::vector<std::filesystem::path> aside;
     const std::string prefix = fileName + ".corrupt";
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().filename().string().rfind(prefix, 0) == 0) {
-            out.push_back(entry.path());
+            aside.push_back(entry.path());
         }
     }
-    return out;
+    if (mustLoad && !aside.empty()) {
+        Fail("a file the game wrote itself was set aside on the next start: " + fileName);
+    }
+    if (aside.size() > 1) {
+        Fail("one bad file was set aside more than once: " + fileName);
+    }
+    if (aside.size() == 1 && ReadAll(aside.front()) != bytes) {
+        Fail("the file set aside is not the file that was there: " + fileName);
+    }
 }
 
 std::string PromoEngineScene(const std::string& catalogueUrl) {

@@ -6,7 +6,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "testkit/HeadlessWorld.h"
 
@@ -25,8 +24,10 @@ std::optional<std::string> ReadAll(const std::filesystem::path& file);
 void WriteAll(const std::filesystem::path& file, const std::string& bytes);
 // Every file of `folder` (its subfolders too) by its path relative to `folder`, with its bytes.
 std::map<std::string, std::string> FilesBelow(const std::filesystem::path& folder);
-// The files the game set aside from `fileName` in `folder` ("NAME.corrupt...").
-std::vector<std::filesystem::path> SetAside(const std::filesystem::path& folder, const std::string& fileName);
+// Fails unless `fileName`, started on with `bytes`, was set aside at most once and byte for byte, and (with
+// `mustLoad`, for a file the game wrote itself) not at all.
+void CheckSetAside(const std::filesystem::path& folder, const std::string& fileName, const std::string& bytes,
+                   bool mustLoad);
 
 // An engine scene with the persister set of the game and a promotion system whose banner of four slots is
 // shown in build index 0, fetching its catalogue from `catalogueUrl` (none when empty).

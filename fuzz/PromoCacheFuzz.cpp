@@ -37,16 +37,7 @@ std::string StartAndWrite(const std::string& bytes, bool mustLoad) {
         Fail("the engine scene does not load");
     }
     world.Step(3, 0.5f);
-    const auto aside = Scour::Fuzzing::SetAside(folder, kFile);
-    if (mustLoad && !aside.empty()) {
-        Fail("a cache the game wrote itself was set aside on the next start");
-    }
-    if (aside.size() > 1) {
-        Fail("one bad cache was set aside more than once");
-    }
-    if (aside.size() == 1 && ReadAll(aside.front()) != bytes) {
-        Fail("the cache set aside is not the file that was there");
-    }
+    Scour::Fuzzing::CheckSetAside(folder, kFile, bytes, mustLoad);
     if (mustLoad && ReadAll(folder / kFile) != bytes) {
         Fail("a cache that loads was written over at start");
     }

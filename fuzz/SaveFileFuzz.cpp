@@ -27,16 +27,7 @@ std::string StartAndSave(const std::string& bytes, bool mustLoad) {
         Fail("the engine scene does not load");
     }
     world.Step(1, 0.1f);
-    const auto aside = Scour::Fuzzing::SetAside(world.DataFolder(), SCOUR_SAVE_FILE);
-    if (mustLoad && !aside.empty()) {
-        Fail("a file the game saved itself was set aside on the next start");
-    }
-    if (aside.size() > 1) {
-        Fail("one bad file was set aside more than once");
-    }
-    if (aside.size() == 1 && ReadAll(aside.front()) != bytes) {
-        Fail("the file set aside is not the file that was there");
-    }
+    Scour::Fuzzing::CheckSetAside(world.DataFolder(), SCOUR_SAVE_FILE, bytes, mustLoad);
     auto* engine = Vantry::Core::VantryEngine::Instance();
     auto* persisters = engine != nullptr ? engine->GetSystem<Vantry::Core::GamePersisters>() : nullptr;
     if (persisters == nullptr) {
