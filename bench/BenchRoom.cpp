@@ -145,15 +145,15 @@ void Room::Render() {
     SDL_RenderFlush(renderer.get());
 }
 
-SdlPtr<SDL_Surface> PictureAt(const Sprite& sprite, int width, int height) {
+SdlPtr<SDL_Surface> PictureAt(const std::string& file, bool vector, int width, int height) {
     SdlPtr<SDL_Surface> raw;
-    if (sprite.IsVector()) {
-        if (SDL_RWops* rw = SDL_RWFromFile(sprite.File().c_str(), "rb")) {
+    if (vector) {
+        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
             raw.reset(IMG_LoadSizedSVG_RW(rw, width, height));
             SDL_RWclose(rw);
         }
     } else {
-        raw.reset(IMG_Load(sprite.File().c_str()));
+        raw.reset(IMG_Load(file.c_str()));
     }
     if (!raw) {
         return nullptr;
@@ -193,9 +193,10 @@ void Collect(const Node& node, const Affine2D& parent, float alpha, std::vector<
         d.alpha = Byte(c.a * alpha);
         if (d.rect.w > 0 && d.rect.h > 0 && d.alpha > 0) {
             if (const Sprite* sprite = image->GetSprite()) {
-                d.sprite = sprite;
+                d.file = sprite->File();
+                d.vector = sprite->IsVector();
                 if (rasterise) {
-                    d.picture = PictureAt(*sprite, d.rect.w, d.rect.h);
+                    d.picture = PictureAt(d.file, d.vector, d.rect.w, d.rect.h);
                     if (d.picture) {
                         SDL_SetSurfaceBlendMode(d.picture.get(), SDL_BLENDMODE_BLEND);
                         SDL_SetSurfaceAlphaMod(d.picture.get(), d.alpha);

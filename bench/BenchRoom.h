@@ -15,7 +15,6 @@
 
 namespace Vantry::Platform {
 class Node;
-class Sprite;
 }  // namespace Vantry::Platform
 
 namespace Scour::Bench {
@@ -53,10 +52,9 @@ struct Room {
     std::unique_ptr<Vantry::Platform::StageRenderer> stageRenderer;
 };
 
-// A sprite's picture at exactly `width` x `height` in the software target's format; none when it does
-// not decode.
-Vantry::Platform::SdlPtr<SDL_Surface> PictureAt(const Vantry::Platform::Sprite& sprite, int width,
-                                                int height);
+// A picture file (SVG when `vector`) at exactly `width` x `height` in the software target's format; none
+// when it does not decode.
+Vantry::Platform::SdlPtr<SDL_Surface> PictureAt(const std::string& file, bool vector, int width, int height);
 
 // What a bare program draws for a node: its rectangle, axis-aligned as it stands, filled or with its
 // picture rasterised at that size.
@@ -64,7 +62,9 @@ struct BareDraw {
     SDL_Rect rect{};
     Uint32 color = 0;
     Uint8 alpha = 255;
-    const Vantry::Platform::Sprite* sprite = nullptr;
+    // The picture's file, empty for a fill; kept by name, so the draw outlives the scene it came from.
+    std::string file;
+    bool vector = false;
     Vantry::Platform::SdlPtr<SDL_Surface> picture;
 };
 

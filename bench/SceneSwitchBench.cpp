@@ -15,7 +15,6 @@
 #include "RatioReporter.h"
 #include "platform/Node.h"
 #include "platform/SceneManager.h"
-#include "platform/Sprite.h"
 #include "platform/Stage.h"
 
 using namespace Vantry::Platform;
@@ -61,7 +60,7 @@ std::vector<BareDraw> FirstFramePictures(std::string& error) {
     }
     std::set<std::tuple<std::string, int, int>> seen;
     for (BareDraw& d : draws) {
-        if (d.sprite != nullptr && seen.insert({d.sprite->File(), d.rect.w, d.rect.h}).second) {
+        if (!d.file.empty() && seen.insert({d.file, d.rect.w, d.rect.h}).second) {
             out.push_back(std::move(d));
         }
     }
@@ -82,10 +81,12 @@ void BM_TexturesAlone(benchmark::State& state) {
         std::vector<SdlPtr<SDL_Texture>> textures;
         const auto start = Clock::now();
         for (const BareDraw& d : pictures) {
-            SdlPtr<SDL_Surface> picture = PictureAt(*d.sprite, d.rect.w, d.rect.h);
-            if (picture) {
-                textures.emplace_back(SDL_CreateTextureFromSurface(renderer.get(), picture.get()));
+            SdlPtr<SDL_Surface> picture = PictureAt(d.file, d.vector, d.rect.w, d.rect.h);
+            if (!picture) {
+                state.SkipWithError(("a picture does not decode: " + d.file).c_str());
+                return;
             }
+            textures.emplace_back(SDL_CreateTextureFromSurface(renderer.get(), picture.get()));
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         benchmark::DoNotOptimize(textures.data());
