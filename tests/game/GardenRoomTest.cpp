@@ -445,6 +445,41 @@ TEST_F(GardenRoom, AfterQuittingAndStartingAgainEverythingIsWhereTheChildLeftIt)
     EXPECT_EQ(Heard("pots ev_pots_solved"), 0);
 }
 
+TEST_F(GardenRoom, TheRakeRaisesDustARakedLeafTwinklesAndLandsOnThePile) {
+    auto* dust = Find("Rake/Dust")->GetBehaviour<Pretend::PtdParticleController>();
+    ASSERT_EQ(Game()->m_gameParticles.size(), 4u);
+    EXPECT_FALSE(dust->IsAnimated());
+    EXPECT_EQ(SpriteOf("Pile"), "sprites/garden/pile0");
+    PickUp("Rake");
+    EXPECT_TRUE(dust->IsAnimated()) << "raking raises dust";
+    CarryToolTo("Leaf2");
+    for (int frame = 0; frame < 40 && Spot("Leaf2")->Counter() == 0; ++frame) {
+        Jiggle();
+    }
+    ASSERT_EQ(Spot("Leaf2")->Counter(), 1);
+    EXPECT_TRUE(Sfx()->IsSoundPlaying("rustle")) << "a stroke that counts rustles";
+    world->Step(30, kDt);
+    EXPECT_FALSE(Spot("Leaf2")->IsDone());
+    EXPECT_GT(Find("Leaf2")->GetImage()->Alpha(), 0.3f) << "half raked, half there";
+    WorkClean("Leaf2");
+    EXPECT_EQ(Heard("Leaf2 ev_leaf_raked"), 1);
+    const Pretend::PtdParticleController* twinkle = nullptr;
+    for (Pretend::PtdParticleController* c : Game()->m_gameParticles) {
+        if (c->IsAnimated()) {
+            EXPECT_EQ(twinkle, nullptr) << "one twinkle for one leaf";
+            twinkle = c;
+        }
+    }
+    ASSERT_NE(twinkle, nullptr);
+    EXPECT_EQ(twinkle->GetNode().Rect().WorldPosition(), OnScreen("Leaf2"));
+    world->Step(1, kDt);
+    EXPECT_TRUE(Sfx()->IsSoundPlaying("twinkle"));
+    EXPECT_EQ(SpriteOf("Pile"), "sprites/garden/pile1") << "the leaf is on the pile";
+    Lift();
+    world->Step(30, kDt);
+    EXPECT_LT(Find("Leaf2")->GetImage()->Alpha(), 0.01f) << "gone from the lawn";
+}
+
 TEST_F(GardenRoom, TheCanWatersNothingUntilTheTapHasRunLongEnough) {
     const Vector2 canHome = OnScreen("Can");
     PickUp("Can");
