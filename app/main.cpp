@@ -114,11 +114,15 @@ int RunWindow(const AppOptions& app, const AssetFolders& assets) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     long frames = 0;
-    while (!runtime.QuitRequested() && !(app.framesGiven && frames++ >= app.frames)) {
+    while (!runtime.QuitRequested() && !(app.framesGiven && frames >= app.frames)) {
         const auto now = Clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         runtime.Step(dt);
+        // After the last frame asked for there is nothing to wait for.
+        if (app.framesGiven && ++frames >= app.frames) {
+            break;
+        }
         // Without vertical sync the loop would spin; a child's tablet should not run hot on a still screen.
         const auto frameEnd = last + std::chrono::microseconds(16000);
         if (Clock::now() < frameEnd) {

@@ -33,7 +33,10 @@ public:
         const auto o = m_times.find(ours);
         const auto b = m_times.find(base);
         if (o != m_times.end() && b != m_times.end() && b->second > 0.0) {
-            std::printf("time ratio %s: %.3f%s\n", label, o->second / b->second, note);
+            const double ratio = o->second / b->second;
+            // Small ratios (update against render) need more than three decimals to say anything.
+            std::printf(ratio < 0.01 ? "time ratio %s: %.6f%s\n" : "time ratio %s: %.3f%s\n", label, ratio,
+                        note);
         }
     }
 

@@ -1,11 +1,15 @@
 // Event broadcast through the game controller in a scene of 200 objects with 5 components each, against a
-// baseline loop making the same number of virtual calls and case-insensitive comparisons.
+// baseline loop making the same number of virtual calls and case-insensitive comparisons. Each measured
+// piece is a function of its own (BroadcastOnce, BaselineOnce) whose calls are counted, so instructions can
+// be taken of it alone: valgrind --tool=callgrind --toggle-collect='*BroadcastOnce*' (total / calls).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "pretend/PtdComponentActive.h"
@@ -72,12 +76,19 @@ struct BenchScene {
     Pretend::PtdObject* sender = nullptr;
 };
 
+long g_calls[2] = {0, 0};
+
+[[gnu::noinline]] void BroadcastOnce(BenchScene& scene, const Pretend::BaseSenderEv& ev) {
+    ++g_calls[0];
+    scene.gc->BroadcastEvent(scene.sender, ev);
+    benchmark::ClobberMemory();
+}
+
 void BM_BroadcastEvent(benchmark::State& state) {
     BenchScene scene;
     const Pretend::BaseSenderEv ev("bench_sender", "ev_bench_event");
     for (auto _ : state) {
-        scene.gc->BroadcastEvent(scene.sender, ev);
-        benchmark::ClobberMemory();
+        BroadcastOnce(scene, ev);
     }
     state.SetItemsProcessed(state.iterations() * kDeliveries);
 }
@@ -103,6 +114,16 @@ public:
                                                                    {"bench_sender", "ev_bench_other"}};
 };
 
+[[gnu::noinline]] void BaselineOnce(std::vector<std::unique_ptr<IReceiver>>& receivers,
+                                    const std::string& sender, const std::string& eventId) {
+    ++g_calls[1];
+    int hits = 0;
+    for (auto& r : receivers) {
+        hits += r->Receive(sender, eventId) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(hits);
+}
+
 void BM_BaselineCompareAndCall(benchmark::State& state) {
     std::vector<std::unique_ptr<IReceiver>> receivers;
     for (int i = 0; i < kDeliveries; ++i) {
@@ -111,11 +132,7 @@ void BM_BaselineCompareAndCall(benchmark::State& state) {
     const std::string sender = "bench_sender";
     const std::string eventId = "ev_bench_event";
     for (auto _ : state) {
-        int hits = 0;
-        for (auto& r : receivers) {
-            hits += r->Receive(sender, eventId) ? 1 : 0;
-        }
-        benchmark::DoNotOptimize(hits);
+        BaselineOnce(receivers, sender, eventId);
     }
     state.SetItemsProcessed(state.iterations() * kDeliveries);
 }
@@ -123,4 +140,12 @@ BENCHMARK(BM_BaselineCompareAndCall);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Scour::Bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("BM_BroadcastEvent", "BM_BaselineCompareAndCall", "broadcast against the bare loop");
+    std::printf("calls: broadcast %ld, baseline %ld\n", g_calls[0], g_calls[1]);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,49 +1,22 @@
 // The bytes are the save file SCOUR_SAVE_FILE and the game starts on them. A file that does not load is
 // set aside byte for byte; whatever the game then saves starts the game again and saves the same bytes.
 #include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
-#include <vector>
+#include <string>
 
 #include "FuzzWorld.h"
 #include "core/GamePersisters.h"
 #include "core/VantryEngine.h"
+#include "rateprompt/RatePersister.h"
 
 namespace {
 
 using Scour::Fuzzing::Fail;
+using Scour::Fuzzing::ReadAll;
+using Scour::Fuzzing::WriteAll;
 
 const char* const kEngineScene = R"({"nodes": [
-  {"name": "Engine", "behaviours": [{"type": "VantryEngine", "m_systemTemplates": ["@PersistersSystem"]}]}
+  {"name": "Engine", "behaviours": [{"type": "VantryEngine", "m_systemTemplates": ["@PersistersSystem", "@CrossPromoSystem", "@RateGameSystem"]}]}
 ]})";
-
-std::optional<std::string> ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteAll(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-// Every file the game set aside from the save file.
-std::vector<std::filesystem::path> SetAside(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> out;
-    const std::string prefix = std::string(SCOUR_SAVE_FILE) + ".corrupt";
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename().string().rfind(prefix, 0) == 0) {
-            out.push_back(entry.path());
-        }
-    }
-    return out;
-}
 
 // Starts the game on `bytes` as the save file, saves everything and gives back the save file then.
 std::string StartAndSave(const std::string& bytes, bool mustLoad) {
@@ -54,20 +27,16 @@ std::string StartAndSave(const std::string& bytes, bool mustLoad) {
         Fail("the engine scene does not load");
     }
     world.Step(1, 0.1f);
-    const auto aside = SetAside(world.DataFolder());
-    if (mustLoad && !aside.empty()) {
-        Fail("a file the game saved itself was set aside on the next start");
-    }
-    if (aside.size() > 1) {
-        Fail("one bad file was set aside more than once");
-    }
-    if (aside.size() == 1 && ReadAll(aside.front()) != bytes) {
-        Fail("the file set aside is not the file that was there");
-    }
+    Scour::Fuzzing::CheckSetAside(world.DataFolder(), SCOUR_SAVE_FILE, bytes, mustLoad);
     auto* engine = Vantry::Core::VantryEngine::Instance();
     auto* persisters = engine != nullptr ? engine->GetSystem<Vantry::Core::GamePersisters>() : nullptr;
     if (persisters == nullptr) {
         Fail("the engine has no persisters");
+    }
+    // The rate prompt's count is never read below zero, whatever the file says.
+    if (auto* rate = persisters->GetPersister<RateGameSystem::RatePersister>();
+        rate && rate->RateGameCount() < 0) {
+        Fail("a play count below zero was read");
     }
     persisters->SaveAll();
     const auto saved = ReadAll(file);

@@ -80,6 +80,22 @@ if(NOT n EQUAL 6)
     message(SEND_ERROR "the menu entry's icon '${icon}' is installed ${n} times, wanted 6 (SVG and 5 PNG): ${icons}")
 endif()
 
+# Each PNG is drawn at its own size (the header's width and height, big-endian).
+foreach(size 48 64 128 256 512)
+    file(READ ${root}/usr/share/icons/hicolor/${size}x${size}/apps/${icon}.png head LIMIT 24 HEX)
+    math(EXPR side "${size}" OUTPUT_FORMAT HEXADECIMAL)
+    string(SUBSTRING "${side}" 2 -1 side)
+    string(LENGTH "${side}" digits)
+    while(digits LESS 8)
+        string(PREPEND side "0")
+        math(EXPR digits "${digits} + 1")
+    endwhile()
+    string(TOLOWER "${side}" side)
+    if(NOT head STREQUAL "89504e470d0a1a0a0000000d49484452${side}${side}")
+        message(SEND_ERROR "the ${size}x${size} icon is not a PNG of that size: ${head}")
+    endif()
+endforeach()
+
 run(${root}/usr/bin/scour --version)
 expect_in("${out}" "--version" "scour ${VERSION}")
 

@@ -44,6 +44,13 @@ run_one() {
 }
 
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+# Every input starts a game in a fresh data folder and saves, flushing to disk each time: in memory the
+# targets run many times faster and do not hold up the disk for everything else on the machine.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR="/dev/shm/scour-fuzz-$$"
+    mkdir -p "$TMPDIR"
+    trap 'rm -rf "$TMPDIR"' EXIT
+fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 failed=0
 pids=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The long reliability run: every fuzz target for MINUTES (default 10) under libFuzzer, the monkey for
 # FRAMES frames per scene (default 100000) and KILLS kills of a saving game (default 200), all under
-# AddressSanitizer and UndefinedBehaviorSanitizer. A count of 0 leaves that part out. Prints a summary table
+# AddressSanitizer and UndefinedBehaviorSanitizer. A count of 0 leaves that part out. The monkey and the
+# kills run beside the fuzz targets, which take JOBS cores (default 2) between them. Prints a summary table
 # (Markdown) at the end; logs are in build/asan/soak and build/fuzz/fuzz/logs.
 # Usage: scripts/soak.sh [MINUTES] [FRAMES] [KILLS] [JOBS]
 set -euo pipefail
@@ -21,16 +22,22 @@ if [ "$frames" != 0 ] || [ "$kills" != 0 ]; then
     cmake --preset asan >/dev/null
     cmake --build --preset asan -j "$jobs" --target test_monkey test_reliability
 fi
+monkey_pid=""
+kill_pid=""
 if [ "$frames" != 0 ]; then
-    SCOUR_MONKEY_FRAMES="$frames" build/asan/tests/test_monkey >"$logs/monkey.log" 2>&1 || status=1
+    SCOUR_MONKEY_FRAMES="$frames" build/asan/tests/test_monkey >"$logs/monkey.log" 2>&1 &
+    monkey_pid=$!
 fi
 if [ "$kills" != 0 ]; then
-    SCOUR_KILLS="$kills" build/asan/tests/test_reliability --gtest_filter='SaveKillTest.*' >"$logs/kill.log" 2>&1 ||
-        status=1
+    SCOUR_KILLS="$kills" build/asan/tests/test_reliability --gtest_filter='SaveKillTest.*' >"$logs/kill.log" 2>&1 &
+    kill_pid=$!
 fi
 if [ "$minutes" != 0 ]; then
     scripts/fuzz.sh "$(awk "BEGIN { printf \"%d\", $minutes * 60 }")" "$jobs" || status=1
 fi
+for pid in $monkey_pid $kill_pid; do
+    wait "$pid" || status=1
+done
 
 passed() { grep -q '\[  PASSED  \] 1 test' "$1" && echo passed || echo FAILED; }
 if [ "$minutes" != 0 ]; then

@@ -28,58 +28,111 @@ double FloatForText(float value) {
     return std::strtod(buf, nullptr);
 }
 
-class JsonWriter final : public SaveVisitor {
+// Writes a record's text straight into a string, with no tree in between: the bytes the JSON library dumps
+// for the same record (compact, keys in declaration order, each key once). Plain strings are copied as they
+// are; a string with anything to escape or to check as UTF-8, and every fractional number, is written by
+// the library itself, so odd strings and numbers come out exactly as it writes them.
+class JsonTextWriter final : public SaveVisitor {
 public:
-    explicit JsonWriter(Json& out) : m_out(out) { m_out = Json::object(); }
+    static void Write(const RecordRef& record, std::string& out) {
+        out += '{';
+        JsonTextWriter w(out);
+        record.walk(record.record, w);
+        out += '}';
+    }
 
 protected:
-    void OnBool(std::string_view name, bool& value) override { Put(name, value); }
-    void OnInt(std::string_view name, int& value) override { Put(name, value); }
-    void OnInt64(std::string_view name, std::int64_t& value) override { Put(name, value); }
+    void OnBool(std::string_view name, bool& value) override {
+        Name(name);
+        m_out += value ? "true" : "false";
+    }
+    void OnInt(std::string_view name, int& value) override {
+        Name(name);
+        Integer(value);
+    }
+    void OnInt64(std::string_view name, std::int64_t& value) override {
+        Name(name);
+        Integer(value);
+    }
     void OnFloat(std::string_view name, float& value) override {
         // JSON has no NaN or infinity; leaving the key out makes the reader keep the field's default.
         if (std::isfinite(value)) {
-            Put(name, FloatForText(value));
+            Name(name);
+            m_out += Json(FloatForText(value)).dump();
         }
     }
     void OnDouble(std::string_view name, double& value) override {
         if (std::isfinite(value)) {
-            Put(name, value);
+            Name(name);
+            m_out += Json(value).dump();
         }
     }
-    void OnString(std::string_view name, std::string& value) override { Put(name, value); }
+    void OnString(std::string_view name, std::string& value) override {
+        Name(name);
+        String(value);
+    }
     void OnStrings(std::string_view name, std::vector<std::string>& value) override {
-        Json arr = Json::array();
-        for (const std::string& s : value) {
-            arr.push_back(s);
+        Name(name);
+        m_out += '[';
+        for (size_t i = 0; i < value.size(); ++i) {
+            if (i > 0) {
+                m_out += ',';
+            }
+            String(value[i]);
         }
-        Put(name, std::move(arr));
+        m_out += ']';
     }
-    void OnRecord(std::string_view name, const RecordRef& record) override { Put(name, Write(record)); }
+    void OnRecord(std::string_view name, const RecordRef& record) override {
+        Name(name);
+        Write(record, m_out);
+    }
     void OnList(std::string_view name, const ListRef& list) override {
-        Json arr = Json::array();
+        Name(name);
+        m_out += '[';
         const size_t n = list.size(list.list);
         for (size_t i = 0; i < n; ++i) {
-            arr.push_back(Write(list.at(list.list, i)));
+            if (i > 0) {
+                m_out += ',';
+            }
+            Write(list.at(list.list, i), m_out);
         }
-        Put(name, std::move(arr));
-    }
-
-public:
-    static Json Write(const RecordRef& record) {
-        Json out;
-        JsonWriter w(out);
-        record.walk(record.record, w);
-        return out;
+        m_out += ']';
     }
 
 private:
-    template <class V>
-    void Put(std::string_view name, V&& value) {
-        m_out[std::string(name)] = std::forward<V>(value);
+    explicit JsonTextWriter(std::string& out) : m_out(out) {}
+
+    void Name(std::string_view name) {
+        if (!m_first) {
+            m_out += ',';
+        }
+        m_first = false;
+        String(name);
+        m_out += ':';
+    }
+    template <class I>
+    void Integer(I value) {
+        char buf[24];
+        const auto res = std::to_chars(buf, buf + sizeof(buf), value);
+        m_out.append(buf, res.ptr);
+    }
+    void String(std::string_view text) {
+        const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return b >= 0x20 && b < 0x80 && b != '"' && b != '\\';
+        });
+        if (!plain) {
+            // Strings that are not valid UTF-8 are written with replacement characters rather than failing.
+            m_out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+            return;
+        }
+        m_out += '"';
+        m_out += text;
+        m_out += '"';
     }
 
-    Json& m_out;
+    std::string& m_out;
+    bool m_first = true;
 };
 
 // Fills a record from a JSON object. A value of the wrong kind spoils the smallest record that holds it:
@@ -270,8 +323,9 @@ JsonDataSerializer::JsonDataSerializer(Platform::Storage& storage) : m_storage(s
 }
 
 std::string JsonDataSerializer::WriteText(const SaveVisitor::RecordRef& record) {
-    // Strings that are not valid UTF-8 are written with replacement characters rather than failing the save.
-    return JsonWriter::Write(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string out;
+    JsonTextWriter::Write(record, out);
+    return out;
 }
 
 bool JsonDataSerializer::ReadText(const std::string& text, const SaveVisitor::RecordRef& record,

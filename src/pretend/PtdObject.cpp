@@ -104,6 +104,21 @@ void PtdObject::OnLoad(std::shared_ptr<SaveObjectData> data) {
     if (placeRestored) {
         LoadPosition(*m_objectData);
     }
+    int destroyed = 0;
+    if (m_objectData->TryGetInt(SaveKeys::Destroyed, destroyed) && destroyed == 1) {
+        // As the destroyer left it: shrunk to nothing. A pool or a respawn brings it back from there.
+        m_isDestroyed = true;
+        RootTransform().SetLocalScale({0, 0});
+    }
+}
+
+void PtdObject::SetDestroyed(bool destroyed) {
+    m_isDestroyed = destroyed;
+    if (destroyed) {
+        m_objectData->InsertPair(KVData(SaveKeys::Destroyed, 1));
+    } else {
+        m_objectData->RemovePair(SaveKeys::Destroyed);
+    }
 }
 
 bool PtdObject::OwnsNode(const Node* node) const {

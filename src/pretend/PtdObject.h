@@ -90,7 +90,8 @@ public:
     bool IsInAction() const { return m_isInAction; }
     void SetInAction(bool inAction) { m_isInAction = inAction; }
     bool IsDestroyed() const { return m_isDestroyed; }
-    void SetDestroyed(bool destroyed) { m_isDestroyed = destroyed; }
+    // Kept in the saved record too: a swallowed object is still gone when the scene is loaded again.
+    void SetDestroyed(bool destroyed);
     Platform::LayoutRect& RootTransform() const;
     const CComponentable<IComponent>& ComponentSystem() const { return m_componentSystem; }
     Tween::CTweenChainer& Tweener() const { return *m_tweener; }

@@ -21,6 +21,8 @@ struct SaveKeys {
     static constexpr const char* TappableIndex = "tap_idx";
     static constexpr const char* DragCount = "drag_count";
     static constexpr const char* Counter = "counter";
+    static constexpr const char* Destroyed = "destroyed";
+    static constexpr const char* PuzzleSolved = "puzzle_solved";
 };
 
 }  // namespace Vantry::Pretend

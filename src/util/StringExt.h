@@ -16,8 +16,23 @@ public:
     // ASCII strings).
     static bool IsEqualDecoded(std::string_view lhs, std::string_view rhs);
     // `lhs` is the sent string, `rhs` the pattern. Match and NotEqual ignore case; Contain, StartsWith and
-    // EndsWith are byte-exact. Any other comparison value gives false.
-    static bool Matches(std::string_view lhs, std::string_view rhs, ComparisonType type);
+    // EndsWith are byte-exact. Any other comparison value gives false. Inline: every event is tested
+    // against every pattern of every component in the scene.
+    static bool Matches(std::string_view lhs, std::string_view rhs, ComparisonType type) {
+        switch (type) {
+            case ComparisonType::Match:
+                return IsEqual(lhs, rhs);
+            case ComparisonType::Contain:
+                return lhs.find(rhs) != std::string_view::npos;
+            case ComparisonType::StartsWith:
+                return lhs.starts_with(rhs);
+            case ComparisonType::EndsWith:
+                return lhs.ends_with(rhs);
+            case ComparisonType::NotEqual:
+                return !IsEqual(lhs, rhs);
+        }
+        return false;
+    }
     // The folded form of one code point (simple case folding of Latin, Greek, Cyrillic, Armenian and a few
     // letter-like symbols); other code points are their own fold.
     static char32_t FoldCase(char32_t c);

@@ -69,19 +69,13 @@ struct Pending {
     const char* room;
 };
 const std::vector<Pending> kPending = {
-    {"PtdDragDrop", "bathroom"},        {"PtdStackable", "bathroom"},
-    {"PtdLayerable", "bathroom"},       {"PtdDust", "bathroom"},
-    {"PtdSplash", "bathroom"},          {"PtdTwinkle", "bathroom"},
-    {"PtdConfetti", "bathroom"},        {"PtdObjectMover", "garden"},
-    {"PtdMovable", "garden"},           {"PtdPuzzleable", "garden"},
-    {"PtdDestroyer", "garden"},         {"PtdRespawnable", "garden"},
-    {"PtdPoolable", "garden"},          {"PtdCloneable", "garden"},
-    {"PtdResourceLoadable", "garden"},  {"PtdCircularParticleController", "garden"},
-    {"PtdCircularParticle", "garden"},  {"PtdPressable", "garden"},
-    {"PtdTextable", "bedroom"},         {"PtdTapCloneable", "kitchen"},
-    {"PtdTapCloneableCore", "kitchen"}, {"PtdStackCloner", "kitchen"},
-    {"TweenNumber", "kitchen"},         {"PtdStopAllSfx", "kitchen"},
-    {"PtdSaveRecord", "kitchen"},
+    {"PtdDragDrop", "bathroom"},    {"PtdStackable", "bathroom"},
+    {"PtdLayerable", "bathroom"},   {"PtdDust", "bathroom"},
+    {"PtdSplash", "bathroom"},      {"PtdTwinkle", "bathroom"},
+    {"PtdConfetti", "bathroom"},    {"PtdTextable", "bedroom"},
+    {"PtdTapCloneable", "kitchen"}, {"PtdTapCloneableCore", "kitchen"},
+    {"PtdStackCloner", "kitchen"},  {"TweenNumber", "kitchen"},
+    {"PtdStopAllSfx", "kitchen"},   {"PtdSaveRecord", "kitchen"},
 };
 
 using Usage = std::map<std::string, std::set<std::string>>;

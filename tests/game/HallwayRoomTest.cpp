@@ -403,6 +403,9 @@ TEST_F(HallwayRoom, AHalfDoneHallwayIsAsItWasLeftAfterGoingOutAndAfterARestart) 
         const Vector2 shoe = r.At("RedL");
         const int done = r.Done();
         ASSERT_EQ(done, 7);
+        if (!away.restart) {
+            SavePicture(r, "hallway-half-1280x800.png");
+        }
 
         if (away.restart) {
             Platform::InputEvent quit;

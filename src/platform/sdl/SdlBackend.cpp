@@ -145,6 +145,11 @@ void SdlBackend::ToggleFullscreen() {
     const bool full = IsFullscreen();
     if (SDL_SetWindowFullscreen(m_window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::Warning("cannot switch full screen: " + SdlError());
+        return;
+    }
+    // Back in a window at the size it had: the screen's size must not become the one remembered.
+    if (full) {
+        SDL_SetWindowSize(m_window.get(), m_windowedWidth, m_windowedHeight);
     }
 }
 

@@ -191,4 +191,23 @@ float SpriteTextureCache::RasterScale(const Sprite* sprite) const {
     return it == m_entries.end() || !it->second.texture ? 0.0f : it->second.scale;
 }
 
+size_t SpriteTextureCache::TextureBytes() const {
+    auto bytes = [](SDL_Texture* texture) -> size_t {
+        int w = 0;
+        int h = 0;
+        if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
+            return 0;
+        }
+        return static_cast<size_t>(w) * static_cast<size_t>(h) * 4u;
+    };
+    size_t total = 0;
+    for (const auto& [sprite, entry] : m_entries) {
+        total += bytes(entry.texture.get());
+        for (const ExactSlot& slot : entry.exact) {
+            total += bytes(slot.texture.get());
+        }
+    }
+    return total;
+}
+
 }  // namespace Vantry::Platform

@@ -46,6 +46,8 @@ public:
     // The scale a vector sprite was last rasterised at; 0 when it never was.
     float RasterScale(const Sprite* sprite) const;
     size_t Size() const { return m_entries.size(); }
+    // Pixel bytes of every texture held (four a pixel).
+    size_t TextureBytes() const;
     // Longest side a vector sprite is rasterised at (at most kMaxSide); more would cost memory and time for
     // detail the screen cannot show.
     void SetSideLimit(int pixels) { m_sideLimit = pixels < 1 ? 1 : pixels > kMaxSide ? kMaxSide : pixels; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Fields.h"
+#include "pretend/StringExt.h"
 #include "pretend/events/BaseSenderEv.h"
 #include "pretend/events/ComparisonType.h"
 #include "pretend/events/EventScope.h"
@@ -15,7 +16,18 @@ class BaseReceiverEv {
 public:
     // With `ignoreScope` only the event id is compared; otherwise the scope must be the pattern's own, and
     // the sender id is compared too unless the scope is Internal.
-    bool Matches(const BaseSenderEv& sender, EventScope scope, bool ignoreScope = false) const;
+    bool Matches(const BaseSenderEv& sender, EventScope scope, bool ignoreScope = false) const {
+        if (!ignoreScope) {
+            if (scope != m_type) {
+                return false;
+            }
+            if (scope != EventScope::Internal &&
+                !StringExt::Matches(sender.m_senderId, m_senderId, m_compareSenderType)) {
+                return false;
+            }
+        }
+        return StringExt::Matches(sender.m_eventId, m_eventId, m_compareEvType);
+    }
 
     void Fields(Platform::FieldVisitor& v) {
         v.Field("m_type", m_type);

@@ -6,6 +6,8 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Stage.h"
+#include "pretend/PtdObject.h"
+#include "pretend/SaveKeys.h"
 
 namespace Vantry::Pretend {
 
@@ -36,7 +38,19 @@ void PtdPuzzleable::UpdateComponent(float /*dt*/) {
         }
     }
     m_hasSolved = true;
+    if (Owner() != nullptr) {
+        Owner()->ObjectData().InsertPair(KVData(SaveKeys::PuzzleSolved + ComponentId(), 1));
+    }
     BroadcastEvent(PuzzleableEv(m_onSolvedEv));
+}
+
+void PtdPuzzleable::OnLoaded() {
+    PtdComponentActive::OnLoaded();
+    int solved = 0;
+    if (Owner() != nullptr &&
+        Owner()->ObjectData().TryGetInt(SaveKeys::PuzzleSolved + ComponentId(), solved) && solved == 1) {
+        m_hasSolved = true;
+    }
 }
 
 void PtdPuzzleable::Forget(const Platform::Node& node) {

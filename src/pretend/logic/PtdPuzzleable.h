@@ -25,6 +25,8 @@ public:
 
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     void UpdateComponent(float dt) override;
+    // A puzzle solved on an earlier visit stays solved and is not announced again.
+    void OnLoaded() override;
 
     bool HasSolved() const { return m_hasSolved; }
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/JsonDataSerializer.h"
 #include "platform/Log.h"
@@ -62,6 +66,63 @@ TEST(JsonDataSerializerTest, WritesCompactKeysInDeclarationOrder) {
         JsonDataSerializer::ToText(s),
         R"({"flag":false,"n":5,"big":9,"f":0.7,"d":2.5,"s":"Café","tags":["a","b"],)"
         R"("inner":{"name":"none","count":7},"list":[{"name":"none","count":7},{"name":"second","count":7}]})");
+}
+
+// The text is written straight out, without the JSON library's tree; it must be the library's bytes for the
+// same data all the same, odd strings and numbers included.
+TEST(JsonDataSerializerTest, WritesTheBytesTheJsonLibraryWrites) {
+    using Json = nlohmann::ordered_json;
+    struct Case {
+        const char* what;
+        std::string text;
+        float f;
+        double d;
+        int n;
+        std::int64_t big;
+    };
+    const Case cases[] = {
+        {"plain", "sponge_1", 0.7f, 2.5, 0, 0},
+        {"empty", "", 0.0f, -0.0, -1, -1},
+        {"quotes and backslashes", "a\"b\\c\"", 1e-45f, 1e300, std::numeric_limits<int>::min(),
+         std::numeric_limits<std::int64_t>::min()},
+        {"control characters", std::string("\b\f\n\r\t\x01\x1f\x7f", 8) + std::string(1, '\0') + "x", 3.4e38f,
+         -1e-300, std::numeric_limits<int>::max(), std::numeric_limits<std::int64_t>::max()},
+        {"UTF-8", "Caf\xC3\xA9 \xE2\x9C\x93 \xF0\x9F\xA7\xBD", 100.0f, 1.0, 42, 1700000000},
+        {"broken UTF-8", "a\xC3(b\xE2\x9C\xFF\xF0\x9F\xA7", 0.1f, 0.1, 7, 7},
+        {"cut in a character", "end\xE2\x9C", 16777216.0f, 123456789.125, 1, 2},
+        {"slash and braces", "/{}[]:,", -2.5f, 5e-324, -7, -9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sample s;
+        s.s = c.text;
+        s.f = c.f;
+        s.d = c.d;
+        s.n = c.n;
+        s.big = c.big;
+        s.tags = {c.text, "plain", c.text};
+        s.inner.name = c.text;
+        s.list.resize(2);
+        s.list[0].name = c.text;
+        Json expected;
+        expected["flag"] = s.flag;
+        expected["n"] = s.n;
+        expected["big"] = s.big;
+        // A float is written as the shortest decimal that reads back as it.
+        char shortest[64];
+        *std::to_chars(shortest, shortest + sizeof(shortest), s.f).ptr = '\0';
+        expected["f"] = std::strtod(shortest, nullptr);
+        expected["d"] = s.d;
+        expected["s"] = s.s;
+        expected["tags"] = s.tags;
+        expected["inner"] = {{"name", s.inner.name}, {"count", s.inner.count}};
+        expected["list"] = Json::array();
+        for (const Inner& i : s.list) {
+            expected["list"].push_back({{"name", i.name}, {"count", i.count}});
+        }
+        EXPECT_EQ(JsonDataSerializer::ToText(s),
+                  expected.dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
 }
 
 TEST(JsonDataSerializerTest, ReadsBackWhatItWrites) {

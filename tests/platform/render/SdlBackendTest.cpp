@@ -101,3 +101,32 @@ TEST(SdlBackend, OpensAWindowDrawsAStageAndReportsQuit) {
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().type, InputEvent::Type::Quit);
 }
+
+TEST(SdlBackend, F11SwitchesFullScreenAndTheWindowedSizeIsKept) {
+    VideoDriver driver("dummy");
+    std::string reason;
+    SdlBackendOptions options;
+    options.width = 320;
+    options.height = 200;
+    auto backend = SdlBackend::Create(options, reason);
+    ASSERT_NE(backend, nullptr) << reason;
+    auto pressF11 = [&] {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_F11;
+        SDL_PushEvent(&key);
+        std::vector<InputEvent> events;
+        backend->PollInput(events);
+        // The window's own key: the game never sees it.
+        EXPECT_TRUE(events.empty());
+    };
+    ASSERT_TRUE(backend->Placement().has_value());
+    EXPECT_FALSE(backend->Placement()->fullscreen);
+    pressF11();
+    EXPECT_TRUE(backend->Placement()->fullscreen);
+    EXPECT_EQ(backend->Placement()->width, 320) << "the size to come back to is the window's";
+    EXPECT_EQ(backend->Placement()->height, 200);
+    pressF11();
+    EXPECT_FALSE(backend->Placement()->fullscreen);
+    EXPECT_EQ(backend->Placement()->width, 320);
+}

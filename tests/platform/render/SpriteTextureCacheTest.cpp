@@ -181,3 +181,17 @@ TEST(SpriteTextureCache, SpritesOffScreenAreNotRasterised) {
     s.Shot();
     EXPECT_EQ(s.Sprites().DecodeCount(disc), 1);
 }
+
+TEST(SpriteTextureCache, TheBytesHeldCountEveryPictureKept) {
+    RenderScene s;
+    s.Shot();
+    EXPECT_EQ(s.Sprites().TextureBytes(), 0u);
+    // 40 units: 20 px drawn, rasterised at the 32 px of its own size first, then at exactly 20 px.
+    AddDisc(s, 40);
+    s.Shot();
+    EXPECT_EQ(s.Sprites().TextureBytes(), 32u * 32u * 4u);
+    for (int i = 0; i < SpriteTextureCache::kSettleFrames; ++i) {
+        s.Shot();
+    }
+    EXPECT_EQ(s.Sprites().TextureBytes(), (32u * 32u + 20u * 20u) * 4u);
+}

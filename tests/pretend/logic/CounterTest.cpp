@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Node.h"
+#include "pretend/input/PtdTappable.h"
 #include "pretend/logic/LogicTestScene.h"
 #include "pretend/logic/PtdCounter.h"
 #include "pretend/logic/PtdPuzzleable.h"
@@ -18,6 +19,7 @@ using Strings = std::vector<std::string>;
 using Vantry::Pretend::PtdCounter;
 using Vantry::Pretend::PtdPuzzleable;
 using Vantry::Pretend::PtdRandomNumber;
+using Vantry::Pretend::PtdTappable;
 
 namespace {
 
@@ -240,4 +242,28 @@ TEST(CounterSaveTest, ASavedCountComesBackWithoutAWordAndGoesOnFromThere) {
     EXPECT_TRUE(w.Heard("ev_").empty()) << "coming back announces nothing";
     w.Send("ev_add");
     EXPECT_EQ(w.Heard("ev_full"), Strings{"ev_full"}) << "the fifth counts as the fifth";
+}
+
+TEST(PuzzleSaveTest, APuzzleSolvedBeforeALeaveIsNotAnnouncedAgainOnTheNextLoad) {
+    // Taps and lock kept with the save file: the taps come back solved, and so does the lock.
+    std::string scene = Puzzles();
+    for (size_t at = scene.find(R"({"type": "PtdObject"})"); at != std::string::npos;
+         at = scene.find(R"({"type": "PtdObject"})", at)) {
+        scene.replace(at, 21, R"({"type": "PtdObject", "m_isSaveable": true})");
+    }
+    LogicWorld w;
+    std::string error;
+    ASSERT_TRUE(w.Load(scene, &error)) << error;
+    w.world.Tap(OnScreen({-200, 0}));
+    w.world.Tap(OnScreen({200, 0}));
+    w.world.Step(2, 0.125f);
+    ASSERT_EQ(w.Heard("ev_open"), Strings{"ev_open"});
+    w.Gc()->Save();
+
+    w.journal.lines.clear();
+    ASSERT_TRUE(w.Load(scene, &error)) << error;
+    w.world.Step(4, 0.125f);
+    EXPECT_EQ(w.Comp<PtdTappable>("TapA")->Index(), 1) << "the taps are back where they stood";
+    EXPECT_TRUE(w.Comp<PtdPuzzleable>("Lock")->HasSolved());
+    EXPECT_TRUE(w.Heard("ev_open").empty()) << "solved before: no second announcement";
 }

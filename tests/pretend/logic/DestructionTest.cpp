@@ -45,13 +45,19 @@ protected:
         SpatialSceneTest::SetUp();
         Vantry::Pretend::RegisterLogicBehaviours(world.Rt().Registry());
     }
-    void Load(const std::string& toyMore, const std::string& binPatterns = "[" + Eat(0) + "]") {
+    // With `saveable` the toy is kept with the save file.
+    void Load(const std::string& toyMore, const std::string& binPatterns = "[" + Eat(0) + "]",
+              bool saveable = false) {
+        std::string toy =
+            ColliderObject("Toy", -300, 0, 80, 80, "toy", "[]", R"(, {"type": "PtdDraggable"})" + toyMore);
+        if (saveable) {
+            toy.replace(toy.find(R"({"type": "PtdObject"})"), 21,
+                        R"({"type": "PtdObject", "m_isSaveable": true})");
+        }
         LoadScene(
             DragScene(
-                ColliderObject("Toy", -300, 0, 80, 80, "toy", "[]",
-                               R"(, {"type": "PtdDraggable"})" + toyMore) +
-                "," + ColliderObject("Bin", 200, -100, 200, 200, "bin", kEatTrigger, Destroyer(binPatterns)) +
-                "," +
+                toy + "," +
+                ColliderObject("Bin", 200, -100, 200, 200, "bin", kEatTrigger, Destroyer(binPatterns)) + "," +
                 ColliderObject("Drain", 500, 300, 50, 50, "drain", "[]", Destroyer("[" + Eat(1) + "]")) +
                 "," + Scour::Testing::kEar),
             kDt);
@@ -148,3 +154,36 @@ TEST_F(DestructionTest, AToyFreedWhileSwallowedIsForgotten) {
 }
 
 }  // namespace
+
+// Whether the toy can respawn.
+class SavedDestructionTest : public DestructionTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SavedDestructionTest, ASwallowedToyIsStillGoneAfterASaveAndALoadAndARespawnableOneComesBackHome) {
+    const bool respawns = GetParam();
+    const std::string toyMore = respawns ? R"(, {"type": "PtdRespawnable", "m_respawnTime": 0.5})" : "";
+    Load(toyMore, "[" + Eat(0) + "]", true);
+    DragTo("Toy", {210, -60}, kDt);
+    // Saved in the frame it is destroyed, before a respawn could start.
+    for (int frame = 0; frame < 40 && !Obj("Toy")->IsDestroyed(); ++frame) {
+        world.Step(1, kDt);
+    }
+    ASSERT_TRUE(Obj("Toy")->IsDestroyed());
+    gc->Save();
+
+    journal.lines.clear();
+    Load(toyMore, "[" + Eat(0) + "]", true);
+    EXPECT_TRUE(Obj("Toy")->IsDestroyed()) << "not back on the floor";
+    EXPECT_EQ(Toy().Rect().LocalScale(), Vector2(0, 0));
+    world.Step(64, kDt);
+    EXPECT_EQ(Obj("Toy")->IsDestroyed(), !respawns);
+    EXPECT_EQ(Toy().Rect().LocalScale(), respawns ? Vector2(1, 1) : Vector2(0, 0));
+    if (respawns) {
+        EXPECT_EQ(Toy().Rect().AnchoredPosition(), Vector2(-300, 0)) << "grown back at its place";
+    }
+    EXPECT_TRUE(Eaten().empty()) << "the load swallows nothing";
+    gc->Save();
+    Load(toyMore, "[" + Eat(0) + "]", true);
+    EXPECT_EQ(Obj("Toy")->IsDestroyed(), !respawns) << "a toy that came back is saved as back";
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainAndRespawnable, SavedDestructionTest, ::testing::Bool());

@@ -1,0 +1,123 @@
+// Saving a full "ptddata.txt" (nine scenes of 100 objects with the pairs a room saves) through the game's
+// serializer (text made, temporary file written and flushed to disk, renamed, folder flushed) against
+// writing the same bytes with one write call and one flush to disk. Also the text alone against copying
+// the same bytes.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "RatioReporter.h"
+#include "core/JsonDataSerializer.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+#include "pretend/PtdPersisterData.h"
+
+using namespace Vantry;
+
+namespace {
+
+Pretend::PtdPersisterData FullSave() {
+    Pretend::PtdPersisterData data;
+    data.m_soundVolume = 0.7f;
+    data.m_bgmVolume = 0.25f;
+    const char* scenes[] = {"Menu",     "Intro",   "Lobby",   "Hallway", "Garden",
+                            "Bathroom", "Bedroom", "Kitchen", "Piano"};
+    for (const char* scene : scenes) {
+        Pretend::SceneData sd(scene);
+        for (int i = 0; i < 100; ++i) {
+            auto obj =
+                std::make_shared<Pretend::SaveObjectData>(std::string(scene) + "Object" + std::to_string(i));
+            obj->AddPair({"posx", std::to_string(-640 + 13 * i)});
+            obj->AddPair({"posy", std::to_string(400 - 7 * i)});
+            obj->AddPair({"parent", i % 4 == 0 ? std::string()
+                                               : std::string(scene) + "Object" + std::to_string(i / 4)});
+            obj->AddPair({"isactive" + std::to_string(i % 3), i % 2 == 0 ? "1" : "0"});
+            obj->AddPair({"rubcount" + std::to_string(i % 5), std::to_string(i * 3)});
+            sd.m_saveables.push_back(std::move(obj));
+        }
+        data.m_sceneData.push_back(std::move(sd));
+    }
+    data.m_records.AddPair({"cleaned", "3"});
+    data.m_processedRecords.AddPair({"cleaned", "2"});
+    return data;
+}
+
+struct Folder {
+    Folder()
+        : path(std::filesystem::temp_directory_path() / ("scour-bench-save-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path);
+    }
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+void BM_SaveFull(benchmark::State& state) {
+    Folder folder;
+    Platform::LogSink quiet(false);
+    Platform::Storage storage(folder.path);
+    Core::JsonDataSerializer serializer(storage);
+    const Pretend::PtdPersisterData data = FullSave();
+    for (auto _ : state) {
+        if (!serializer.Save(data, "ptddata.txt")) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(folder.path / "ptddata.txt"));
+}
+BENCHMARK(BM_SaveFull)->Unit(benchmark::kMicrosecond);
+
+void BM_OneWrite(benchmark::State& state) {
+    Folder folder;
+    const std::string bytes = Core::JsonDataSerializer::ToText(FullSave());
+    const std::string file = (folder.path / "ptddata.txt").string();
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            ::fsync(fd) != 0) {
+            state.SkipWithError("the write failed");
+            return;
+        }
+        ::close(fd);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_OneWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveText(benchmark::State& state) {
+    const Pretend::PtdPersisterData data = FullSave();
+    for (auto _ : state) {
+        std::string text = Core::JsonDataSerializer::ToText(data);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_SaveText)->Unit(benchmark::kMicrosecond);
+
+void BM_CopyText(benchmark::State& state) {
+    const std::string bytes = Core::JsonDataSerializer::ToText(FullSave());
+    for (auto _ : state) {
+        std::string text = bytes;
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_CopyText)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Scour::Bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("BM_SaveFull", "BM_OneWrite", "full save against one write of the same bytes");
+    reporter.PrintRatio("BM_SaveText", "BM_CopyText", "the save's text against copying it");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,162 @@
+// Start-up and memory, measured from outside as separate processes: the game from process start to its
+// first presented frame (and closing down) against a bare SDL program that opens a window and presents one
+// frame; the peak resident size of the game showing the room against the decoded texture bytes it holds
+// plus the bare program's own peak. SDL's video and audio drivers are "dummy" unless set.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "RatioReporter.h"
+
+extern char** environ;
+
+namespace {
+
+struct Child {
+    bool ok = false;
+    double seconds = 0.0;
+    long peakKiB = 0;
+    std::string out;
+};
+
+// Runs a program to its end; its standard output is kept.
+Child Run(const std::vector<std::string>& args) {
+    Child child;
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) {
+        return child;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    std::vector<char*> argv;
+    for (const std::string& a : args) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    if (spawned != 0) {
+        ::close(pipeFds[0]);
+        return child;
+    }
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+        child.out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(pipeFds[0]);
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid) {
+        return child;
+    }
+    child.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    child.peakKiB = usage.ru_maxrss;
+    child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return child;
+}
+
+std::filesystem::path DataFolder() {
+    static const std::filesystem::path folder = [] {
+        auto f = std::filesystem::temp_directory_path() / ("scour-bench-start-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(f);
+        return f;
+    }();
+    return folder;
+}
+
+std::string Room() {
+    const char* name = std::getenv("SCOUR_BENCH_ROOM");
+    return name != nullptr && name[0] != '\0' ? name : "Bathroom";
+}
+
+void TimeRuns(benchmark::State& state, const std::vector<std::string>& args) {
+    // The first run makes the save files and warms the file cache; it is not counted.
+    if (!Run(args).ok) {
+        state.SkipWithError(("does not run: " + args.front()).c_str());
+        return;
+    }
+    long peak = 0;
+    for (auto _ : state) {
+        const Child c = Run(args);
+        if (!c.ok) {
+            state.SkipWithError(("failed: " + args.front()).c_str());
+            return;
+        }
+        state.SetIterationTime(c.seconds);
+        peak = std::max(peak, c.peakKiB);
+    }
+    state.counters["peak_KiB"] = static_cast<double>(peak);
+}
+
+void BM_GameStart(benchmark::State& state) {
+    TimeRuns(state, {SCOUR_APP, "--data-dir", DataFolder().string(), "--frames", "1", "--size", "1280x800"});
+}
+BENCHMARK(BM_GameStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_BareSdlStart(benchmark::State& state) {
+    TimeRuns(state, {SCOUR_BARE_START});
+}
+BENCHMARK(BM_BareSdlStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+long g_gamePeak = 0;
+long g_barePeak = 0;
+long g_textureKiB = 0;
+
+void BM_RoomMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        const Child game = Run({SCOUR_ROOM_MEMORY, DataFolder().string(), Room()});
+        const Child bare = Run({SCOUR_BARE_START});
+        long long textureBytes = -1;
+        if (!game.ok || !bare.ok ||
+            std::sscanf(game.out.c_str(), "texture bytes: %lld", &textureBytes) != 1) {
+            state.SkipWithError("the room or the bare program did not run");
+            return;
+        }
+        state.SetIterationTime(game.seconds);
+        g_gamePeak = game.peakKiB;
+        g_barePeak = bare.peakKiB;
+        g_textureKiB = static_cast<long>(textureBytes / 1024);
+    }
+    state.counters["game_peak_KiB"] = static_cast<double>(g_gamePeak);
+    state.counters["bare_peak_KiB"] = static_cast<double>(g_barePeak);
+    state.counters["texture_KiB"] = static_cast<double>(g_textureKiB);
+}
+BENCHMARK(BM_RoomMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    Scour::Bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("BM_GameStart/iterations:20/manual_time", "BM_BareSdlStart/iterations:20/manual_time",
+                        "start-up to the first frame against bare SDL");
+    if (g_gamePeak > 0) {
+        const long base = g_barePeak + g_textureKiB;
+        std::printf(
+            "memory of %s: peak %ld KiB against bare SDL %ld KiB + textures %ld KiB = %ld KiB: %.3f\n",
+            Room().c_str(), g_gamePeak, g_barePeak, g_textureKiB, base,
+            static_cast<double>(g_gamePeak) / static_cast<double>(base));
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(DataFolder(), ec);
+    benchmark::Shutdown();
+    return 0;
+}
