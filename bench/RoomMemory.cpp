@@ -8,7 +8,7 @@
 #include "game/GameBehaviours.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
-#include "platform/audio/MixerAudioDevice.h"
+#include "platform/mixer/MixerAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlBackendOptions.h"
 #include "platform/sdl/WindowBackend.h"
