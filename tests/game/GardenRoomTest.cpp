@@ -19,6 +19,7 @@
 #include "game/ScourHintHand.h"
 #include "platform/BehaviourRegistry.h"
 #include "platform/Image.h"
+#include "platform/InputEvent.h"
 #include "platform/Node.h"
 #include "platform/Sprite.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -426,12 +427,14 @@ TEST_F(GardenRoom, AfterQuittingAndStartingAgainEverythingIsWhereTheChildLeftIt)
     const Vector2 weed = OnScreen("Weed2");
     DropOn("Weed2", {weed.x - 200, weed.y + 60});
     ASSERT_EQ(Done(), 6);
-    // Leaving the room saves it; then the game is closed.
-    GoHome();
-    TapAt("Canvas/Room/Garden");
-    world->Step(2, kDt);
+    world->Step(64, kDt);
     const std::vector<std::string> before = State();
-    GoHome();
+    // The window is closed while the child is in the garden.
+    Platform::InputEvent quit;
+    quit.type = Platform::InputEvent::Type::Quit;
+    world->Backend().Queue(quit);
+    world->Step(1, kDt);
+    ASSERT_TRUE(world->Rt().QuitRequested());
 
     heard.clear();
     Start();
