@@ -36,6 +36,7 @@
 #include "pretend/logic/PtdCounter.h"
 #include "pretend/logic/PtdPoolable.h"
 #include "testkit/HeadlessWorld.h"
+#include "tween/CTweenChainer.h"
 
 using namespace Vantry;
 using Platform::Node;
@@ -486,6 +487,8 @@ TEST_F(GardenRoom, TheRakeRaisesDustARakedLeafTwinklesAndLandsOnThePile) {
 TEST_F(GardenRoom, TheCanWatersNothingUntilTheTapHasRunLongEnough) {
     const Vector2 canHome = OnScreen("Can");
     PickUp("Can");
+    EXPECT_EQ(Heard("can ev_can_empty"), 1);
+    EXPECT_TRUE(Obj("Tap")->Tweener().IsTweenPlaying("nudge")) << "the tap waves: the water comes from there";
     CarryToolTo("Bed1");
     for (int frame = 0; frame < 40; ++frame) {
         Jiggle();
@@ -493,6 +496,7 @@ TEST_F(GardenRoom, TheCanWatersNothingUntilTheTapHasRunLongEnough) {
     Lift();
     EXPECT_EQ(Spot("Bed1")->Counter(), 0) << "an empty can does nothing";
     EXPECT_EQ(OnScreen("Can"), canHome);
+    world->Step(64, kDt);
 
     HoldTap(0.6f);
     EXPECT_TRUE(Find("Tap/Gush")->GetBehaviour<Pretend::PtdParticleController>()->IsAnimated())
@@ -505,7 +509,10 @@ TEST_F(GardenRoom, TheCanWatersNothingUntilTheTapHasRunLongEnough) {
     HoldTap(2.5f);
     EXPECT_EQ(Heard("tap ev_can_full"), 1) << "a full can is filled once";
 
+    world->Step(64, kDt);
     PickUp("Can");
+    EXPECT_EQ(Heard("can ev_can_empty"), 1) << "a full can waters and leaves the tap be";
+    EXPECT_FALSE(Obj("Tap")->Tweener().IsTweenPlaying("nudge"));
     auto* splash = Find("Can/Splash")->GetBehaviour<Pretend::PtdParticleController>();
     EXPECT_TRUE(splash->IsAnimated()) << "the can splashes";
     WorkClean("Bed1");
