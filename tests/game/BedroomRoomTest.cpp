@@ -19,6 +19,7 @@
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Sprite.h"
+#include "platform/Text.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/PtdGameController.h"
@@ -518,6 +519,34 @@ TEST_F(BedroomRoom, ToysOnTheShelfStandInARowByWhereTheyWerePutAndStayThere) {
     EXPECT_FALSE(OnShelf("Rocket"));
     EXPECT_LT(OnScreen("Rocket").y, OnScreen("Bed").y) << "it fell to the floor";
     EXPECT_EQ(Cleaned(), 3);
+}
+
+TEST_F(BedroomRoom, EachToyPutAwayIsCountedWithANumberThatShowsForAMoment) {
+    const Platform::Text* count = Find("Shelf/Count")->GetText();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->GetColor().a, 0.0f) << "nothing to read before a toy is up";
+    const auto putUp = [&](const std::string& toy) {
+        PickUp(toy);
+        CarryTo(OnScreen("Shelf/Row"));
+        Lift();
+        world->Step(24, kDt);
+    };
+    putUp("Rocket");
+    SavePicture("count");
+    EXPECT_EQ(count->GetString(), "1");
+    EXPECT_GT(count->GetColor().a, 0.9f);
+    world->Step(64 * 2, kDt);
+    EXPECT_EQ(count->GetColor().a, 0.0f) << "and gone again";
+    putUp("Car");
+    EXPECT_EQ(count->GetString(), "2");
+    world->Step(64 * 2, kDt);
+
+    LeaveAndComeBack();
+    count = Find("Shelf/Count")->GetText();
+    EXPECT_EQ(count->GetColor().a, 0.0f) << "coming back shows no number";
+    putUp("Ball");
+    EXPECT_EQ(count->GetString(), "3") << "the count goes on from the toys already up";
+    EXPECT_GT(count->GetColor().a, 0.9f);
 }
 
 TEST_F(BedroomRoom, CrayonsDrawTheirColourOnThePaperOnlyAndGoBackToTheirPot) {

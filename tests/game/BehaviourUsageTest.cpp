@@ -69,13 +69,11 @@ struct Pending {
     const char* room;
 };
 const std::vector<Pending> kPending = {
-    {"PtdDragDrop", "bathroom"},    {"PtdStackable", "bathroom"},
-    {"PtdLayerable", "bathroom"},   {"PtdDust", "bathroom"},
-    {"PtdSplash", "bathroom"},      {"PtdTwinkle", "bathroom"},
-    {"PtdConfetti", "bathroom"},    {"PtdTextable", "bedroom"},
-    {"PtdTapCloneable", "kitchen"}, {"PtdTapCloneableCore", "kitchen"},
-    {"PtdStackCloner", "kitchen"},  {"TweenNumber", "kitchen"},
-    {"PtdStopAllSfx", "kitchen"},   {"PtdSaveRecord", "kitchen"},
+    {"PtdDragDrop", "bathroom"},   {"PtdStackable", "bathroom"},   {"PtdLayerable", "bathroom"},
+    {"PtdDust", "bathroom"},       {"PtdSplash", "bathroom"},      {"PtdTwinkle", "bathroom"},
+    {"PtdConfetti", "bathroom"},   {"PtdTapCloneable", "kitchen"}, {"PtdTapCloneableCore", "kitchen"},
+    {"PtdStackCloner", "kitchen"}, {"TweenNumber", "kitchen"},     {"PtdStopAllSfx", "kitchen"},
+    {"PtdSaveRecord", "kitchen"},
 };
 
 using Usage = std::map<std::string, std::set<std::string>>;
