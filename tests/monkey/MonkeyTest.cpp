@@ -31,7 +31,16 @@ TEST(MonkeyTest, PlaysEverySceneOfTheBuildList) {
     const auto seed = static_cast<std::uint32_t>(EnvNumber("SCOUR_MONKEY_SEED", 17));
     const auto scenes = ShippedScenes();
     ASSERT_FALSE(scenes.empty());
+    // SCOUR_MONKEY_SCENES (names, comma separated) plays only those, each with the seed of its place in
+    // the list, so that long runs can share the scenes out among processes.
+    const char* only = std::getenv("SCOUR_MONKEY_SCENES");
+    const std::string chosen = only != nullptr ? "," + std::string(only) + "," : "";
+    int played = 0;
     for (size_t i = 0; i < scenes.size(); ++i) {
+        if (!chosen.empty() && chosen.find("," + scenes[i] + ",") == std::string::npos) {
+            continue;
+        }
+        ++played;
         SCOPED_TRACE("scene " + scenes[i] + ", SCOUR_MONKEY_SEED=" + std::to_string(seed));
         HeadlessWorld world;
         Ostrel::Cleaning::RegisterAllBehaviours(world.Rt().Registry());
@@ -44,6 +53,7 @@ TEST(MonkeyTest, PlaysEverySceneOfTheBuildList) {
         std::printf("monkey: %s %ld frames, %d scene switches\n", scenes[i].c_str(), report.frames,
                     report.switches);
     }
+    EXPECT_GT(played, 0) << "no scene of the build list is named in SCOUR_MONKEY_SCENES";
 }
 
 }  // namespace
