@@ -37,7 +37,10 @@ bool LobbyController::OnReceiveEvent(const Vantry::Pretend::BaseSenderEv& ev,
         if (entry.Matches(ev, scope)) {
             // A copy: an answer to the broadcast may change the scene's data.
             const Vantry::Pretend::BaseSenderEv changed = entry.m_onAnchorChanged;
-            m_anchorToChange->Rect().SetPivot(entry.m_newAnchor);
+            // The stage clears the field when the node it names is freed.
+            if (m_anchorToChange != nullptr) {
+                m_anchorToChange->Rect().SetPivot(entry.m_newAnchor);
+            }
             BroadcastEvent(changed);
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ForgetFreed.h"
 #include "platform/Node.h"
 #include "pretend/input/PtdScrollable.h"
 #include "tween/CTweenMove.h"
@@ -16,6 +17,13 @@ void ScourAutoScrollList::InitComponent(Vantry::Core::ISceneStarter& sceneStarte
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_isDone.assign(m_items.size(), false);
     m_scrollRect = m_scroll != nullptr ? &m_scroll->GetNode() : nullptr;
+    Vantry::Platform::ListenInStageOf(m_freed, GetNode(), [this](const Vantry::Platform::Node& n) {
+        if (&n == m_scrollRect) {
+            // The slide moves that node.
+            m_tweenMove.reset();
+        }
+        Vantry::Platform::ForgetFreed(n, m_scrollRect);
+    });
     // No items: nothing to slide to, and no width to share out.
     m_scrollItemSize = m_scrollRect != nullptr && !m_items.empty()
                            ? m_scrollRect->Rect().Size().x / static_cast<float>(m_items.size())

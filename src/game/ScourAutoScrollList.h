@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Fields.h"
+#include "platform/FreeListener.h"
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/events/BaseReceiverEv.h"
@@ -53,6 +54,7 @@ private:
     float m_scrollItemSize = 0.0f;
     float m_scrollMaxPos = 0.0f;
     std::unique_ptr<Vantry::Tween::ITween> m_tweenMove;
+    Vantry::Platform::FreeListener m_freed;
 };
 
 }  // namespace Ostrel::Cleaning

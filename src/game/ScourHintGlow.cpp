@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/Fields.h"
+#include "platform/ForgetFreed.h"
 #include "platform/Node.h"
 
 namespace Ostrel::Cleaning {
@@ -16,6 +17,15 @@ void ScourHintGlow::Fields(FieldVisitor& v) {
     v.Field("m_period", m_period);
 }
 
+void ScourHintGlow::Awake() {
+    ListenInStageOf(m_freed, GetNode(), [this](const Node& n) {
+        if (&n == m_target) {
+            m_target = nullptr;
+            m_targetGone = true;
+        }
+    });
+}
+
 void ScourHintGlow::Start() {
     if (m_target != nullptr) {
         m_targetStart = m_target->Rect().WorldPosition();
@@ -23,7 +33,7 @@ void ScourHintGlow::Start() {
 }
 
 void ScourHintGlow::Update(float dt) {
-    if (m_target != nullptr && m_target->Rect().WorldPosition() != m_targetStart) {
+    if (m_targetGone || (m_target != nullptr && m_target->Rect().WorldPosition() != m_targetStart)) {
         GetNode().SetActive(false);
         return;
     }

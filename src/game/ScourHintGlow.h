@@ -1,18 +1,21 @@
 #pragma once
 
 #include "platform/Behaviour.h"
+#include "platform/FreeListener.h"
 #include "platform/Vector2.h"
 
 namespace Ostrel::Cleaning {
 
 // A soft light that breathes behind something a child should try, instead of words the child cannot read
 // yet. It goes out for good once its target has been moved from where it lay at the start (the child has
-// found the sponge), or when something else switches its node off (the title's bubble on its first tap).
+// found the sponge) or taken away, or when something else switches its node off (the title's bubble on its
+// first tap).
 class ScourHintGlow : public Vantry::Platform::Behaviour {
 public:
     VANTRY_BEHAVIOUR(ScourHintGlow)
 
     void Fields(Vantry::Platform::FieldVisitor& v) override;
+    void Awake() override;
     void Start() override;
     bool WantsUpdate() const override { return true; }
     void Update(float dt) override;
@@ -27,6 +30,8 @@ public:
 private:
     float m_time = 0.0f;
     Vantry::Platform::Vector2 m_targetStart;
+    bool m_targetGone = false;
+    Vantry::Platform::FreeListener m_freed;
 };
 
 }  // namespace Ostrel::Cleaning

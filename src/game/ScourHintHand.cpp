@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Fields.h"
+#include "platform/ForgetFreed.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
@@ -34,6 +35,18 @@ void ScourHintHand::Fields(FieldVisitor& v) {
     v.Field("m_wait", m_wait);
     v.Field("m_period", m_period);
     v.Field("m_gestures", m_gestures);
+}
+
+void ScourHintHand::Awake() {
+    ListenInStageOf(m_freed, GetNode(), [this](const Node& n) {
+        // A drag whose end is gone is no tap: the whole gesture goes.
+        for (Gesture& g : m_gestures) {
+            if (g.m_from == &n || g.m_to == &n) {
+                g.m_from = nullptr;
+                g.m_to = nullptr;
+            }
+        }
+    });
 }
 
 void ScourHintHand::Start() {

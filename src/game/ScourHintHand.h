@@ -4,6 +4,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Fields.h"
+#include "platform/FreeListener.h"
 #include "platform/Vector2.h"
 
 namespace Vantry::Platform {
@@ -35,6 +36,7 @@ public:
     };
 
     void Fields(Vantry::Platform::FieldVisitor& v) override;
+    void Awake() override;
     void Start() override;
     bool WantsUpdate() const override { return true; }
     void Update(float dt) override;
@@ -58,6 +60,7 @@ private:
     float m_idle = 0.0f;
     float m_time = 0.0f;
     bool m_showing = false;
+    Vantry::Platform::FreeListener m_freed;
     int m_shown = -1;
     Vantry::Platform::Vector2 m_restScale{1, 1};
 };

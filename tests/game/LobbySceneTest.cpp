@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -140,6 +141,23 @@ TEST_P(LobbyScene, EveryCleanRoomWearsASparkleAndEveryRoomButTheLastCleanedCalls
     if (progress.clean.size() == 2) {
         SavePicture("lobby_some_clean.png");
     }
+}
+
+TEST_P(LobbyScene, ThePianoDoorCallsOnEveryVisit) {
+    PlayEarlier(GetParam());
+    OpenLobby();
+    world->Step(8, kDt);
+    Pretend::PtdObject* piano = Obj("Piano");
+    ASSERT_NE(piano, nullptr);
+    EXPECT_TRUE(piano->Tweener().IsTweenPlaying("call")) << "the piano is never cleaned, so it always calls";
+    // One wiggle however many rooms call: it never swings past its own angle.
+    float widest = 0.0f;
+    for (int i = 0; i < 96; ++i) {
+        world->Step(1, kDt);
+        widest = std::max(widest, std::abs(Find("Canvas/Room/Piano")->Rect().LocalRotation()));
+    }
+    EXPECT_GT(widest, 1.0f);
+    EXPECT_LE(widest, 6.0f + 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
