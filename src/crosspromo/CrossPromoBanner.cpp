@@ -36,14 +36,11 @@ void CrossPromoBanner::InitView(CrossPromoPersister& persister) {
             icon->InitCrossPromoIcon(*this, m_scaleSize);
         }
     }
-    m_timer.reset();
-    m_tweens.clear();
-    m_tweenShow = nullptr;
+    m_motion.Clear();
     Hide();
-    m_tweens.push_back(std::make_unique<Vantry::Tween::CTweenMove>(m_rectTransform, m_showPos, 0.3f,
-                                                                   Vantry::Tween::Easing::OutQuad,
-                                                                   Vantry::Tween::TargetType::RectTransform));
-    m_tweenShow = m_tweens.back().get();
+    m_motion.SetShowTween(std::make_unique<Vantry::Tween::CTweenMove>(
+        m_rectTransform, m_showPos, 0.3f, Vantry::Tween::Easing::OutQuad,
+        Vantry::Tween::TargetType::RectTransform));
     RefreshIcons();
 }
 
@@ -132,21 +129,14 @@ void CrossPromoBanner::RepositionIcons(Position position) {
 }
 
 void CrossPromoBanner::Show(int delay) {
-    if (m_timer) {
-        return;
-    }
-    if (delay <= 0) {
+    if (m_motion.Request(delay)) {
         ShowNow();
-        return;
     }
-    m_timer.emplace(delay);
 }
 
 void CrossPromoBanner::ShowNow() {
     GetNode().SetActive(true);
-    if (m_tweenShow != nullptr) {
-        m_tweenShow->Play();
-    }
+    m_motion.PlayShow();
     for (BannerIcon* icon : m_icons) {
         if (icon != nullptr) {
             icon->StartDelayAnimation();
@@ -155,29 +145,18 @@ void CrossPromoBanner::ShowNow() {
 }
 
 void CrossPromoBanner::Hide() {
-    m_timer.reset();
     // A slide still running would carry the hidden strip back on screen.
-    if (m_tweenShow != nullptr) {
-        m_tweenShow->Stop();
-    }
+    m_motion.Stop();
     GetNode().SetActive(false);
     GetNode().Rect().SetAnchoredPosition(m_hidePos);
 }
 
 bool CrossPromoBanner::IsSliding() const {
-    return m_tweenShow != nullptr && m_tweenShow->IsPlaying();
+    return m_motion.IsShowPlaying();
 }
 
 void CrossPromoBanner::UpdateView(float dt) {
-    if (m_timer && !m_timer->UpdateTimer(dt)) {
-        m_timer.reset();
-        ShowNow();
-    }
-    for (const auto& tween : m_tweens) {
-        if (tween->IsPlaying()) {
-            tween->UpdateTween(dt);
-        }
-    }
+    m_motion.Update(dt, [this] { ShowNow(); });
     for (BannerIcon* icon : m_icons) {
         if (icon != nullptr) {
             icon->UpdateIcon(dt);

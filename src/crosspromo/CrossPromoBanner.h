@@ -1,17 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <vector>
 
+#include "crosspromo/CPromoViewMotion.h"
 #include "crosspromo/ICrossPromoView.h"
 #include "platform/Behaviour.h"
 #include "platform/EnumCount.h"
 #include "platform/Fields.h"
 #include "platform/Vector2.h"
-#include "tween/ITween.h"
-#include "util/Timer.h"
 
 namespace CrossPromo {
 
@@ -38,7 +35,7 @@ public:
     void InitPosition();
     void RefreshIcons();
     void RepositionIcons(Position position);
-    bool IsShowPending() const { return m_timer.has_value(); }
+    bool IsShowPending() const { return m_motion.IsPending(); }
     Vantry::Platform::Vector2 ShowPos() const { return m_showPos; }
     Vantry::Platform::Vector2 HidePos() const { return m_hidePos; }
     bool IsSliding() const;
@@ -53,11 +50,9 @@ private:
 
     Vantry::Platform::Node* m_rectTransform = nullptr;
     CrossPromoPersister* m_persister = nullptr;
-    std::optional<Vantry::Chrono::Timer> m_timer;
     Vantry::Platform::Vector2 m_showPos;
     Vantry::Platform::Vector2 m_hidePos;
-    std::vector<std::unique_ptr<Vantry::Tween::ITween>> m_tweens;
-    Vantry::Tween::ITween* m_tweenShow = nullptr;
+    CPromoViewMotion m_motion;
 };
 
 }  // namespace CrossPromo

@@ -28,7 +28,7 @@ void CrossPromoPopup::InitView(CrossPromoPersister& persister) {
         m_scaleSize = 1.0f;
     }
     m_persister = &persister;
-    m_timer.reset();
+    m_motion.Clear();
     if (m_icon != nullptr) {
         m_icon->InitCrossPromoIcon(*this, m_scaleSize);
     }
@@ -38,12 +38,9 @@ void CrossPromoPopup::InitView(CrossPromoPersister& persister) {
             Vantry::Platform::PointerEventKind::Click, this,
             [this](const Vantry::Platform::PointerEventData&) { OnClose(); });
     }
-    m_tweens.clear();
-    m_tweenShow = nullptr;
     Hide();
-    m_tweens.push_back(std::make_unique<Vantry::Tween::CTweenFade>(
+    m_motion.SetShowTween(std::make_unique<Vantry::Tween::CTweenFade>(
         &node, 1.0f, 0.2f, 0.0f, Vantry::Tween::Easing::Linear, Vantry::Tween::TargetType::CanvasGroup));
-    m_tweenShow = m_tweens.back().get();
     m_indexPopup = 0;
     RefreshIcon();
 }
@@ -83,28 +80,18 @@ void CrossPromoPopup::RefreshIcon() {
 }
 
 void CrossPromoPopup::Show(int delay) {
-    if (m_timer || IsVisible()) {
-        return;
-    }
-    if (delay <= 0) {
+    if (!IsVisible() && m_motion.Request(delay)) {
         ShowNow();
-        return;
     }
-    m_timer.emplace(delay);
 }
 
 void CrossPromoPopup::ShowNow() {
     GetNode().SetActive(true);
-    if (m_tweenShow != nullptr) {
-        m_tweenShow->Play();
-    }
+    m_motion.PlayShow();
 }
 
 void CrossPromoPopup::Hide() {
-    m_timer.reset();
-    if (m_tweenShow != nullptr) {
-        m_tweenShow->Stop();
-    }
+    m_motion.Stop();
     GetNode().SetActive(false);
     if (m_canvasGroup != nullptr) {
         m_canvasGroup->SetAlpha(0.0f);
@@ -120,15 +107,7 @@ void CrossPromoPopup::OnClose() {
 }
 
 void CrossPromoPopup::UpdateView(float dt) {
-    if (m_timer && !m_timer->UpdateTimer(dt)) {
-        m_timer.reset();
-        ShowNow();
-    }
-    for (const auto& tween : m_tweens) {
-        if (tween->IsPlaying()) {
-            tween->UpdateTween(dt);
-        }
-    }
+    m_motion.Update(dt, [this] { ShowNow(); });
 }
 
 }  // namespace CrossPromo

@@ -1,15 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <optional>
-#include <vector>
 
+#include "crosspromo/CPromoViewMotion.h"
 #include "crosspromo/ICrossPromoView.h"
 #include "platform/Behaviour.h"
 #include "platform/Fields.h"
-#include "tween/ITween.h"
-#include "util/Timer.h"
 
 namespace Vantry::Platform {
 class GroupAlpha;
@@ -39,7 +35,7 @@ public:
     void RefreshIcon();
     void OnClose();
     std::int32_t IndexPopup() const { return m_indexPopup; }
-    bool IsShowPending() const { return m_timer.has_value(); }
+    bool IsShowPending() const { return m_motion.IsPending(); }
 
     PopupIcon* m_icon = nullptr;
     Vantry::Platform::Node* m_closeButton = nullptr;
@@ -49,10 +45,8 @@ private:
     void ShowNow();
 
     CrossPromoPersister* m_persister = nullptr;
-    std::optional<Vantry::Chrono::Timer> m_timer;
     Vantry::Platform::GroupAlpha* m_canvasGroup = nullptr;
-    std::vector<std::unique_ptr<Vantry::Tween::ITween>> m_tweens;
-    Vantry::Tween::ITween* m_tweenShow = nullptr;
+    CPromoViewMotion m_motion;
     std::int32_t m_indexPopup = 0;
 };
 

@@ -6,7 +6,6 @@
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/ISceneStarter.h"
-#include "core/VantryEngine.h"
 #include "platform/LayoutRect.h"
 #include "platform/Node.h"
 #include "platform/Rect.h"
