@@ -1,5 +1,8 @@
 #include "ui/CScreenManager.h"
 
+#include "platform/Node.h"
+#include "platform/Stage.h"
+
 namespace Vantry::UI {
 
 void CScreenManager::InitSceneController(Core::ISceneStarter& sceneStarter) {
@@ -11,6 +14,9 @@ void CScreenManager::InitSceneController(Core::ISceneStarter& sceneStarter) {
         components.push_back(vc);
     }
     m_viewManager->SetupViewComponents(sceneStarter, components);
+    if (Platform::Stage* stage = GetNode().GetStage()) {
+        m_freed.Listen(*stage, [this](const Platform::Node& n) { m_viewManager->ForgetNode(n); });
+    }
 }
 
 void CScreenManager::UpdateSceneController(float dt) {

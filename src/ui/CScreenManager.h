@@ -7,6 +7,7 @@
 #include "core/ISceneController.h"
 #include "platform/Behaviour.h"
 #include "platform/Fields.h"
+#include "platform/FreeListener.h"
 #include "tween/TweenerType.h"
 #include "ui/CViewManager.h"
 #include "ui/ViewComponent.h"
@@ -45,6 +46,7 @@ public:
 
 private:
     std::unique_ptr<CViewManager> m_viewManager;
+    Platform::FreeListener m_freed;
 };
 
 }  // namespace Vantry::UI

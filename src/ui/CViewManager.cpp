@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/Behaviour.h"
 #include "platform/Log.h"
+#include "platform/Node.h"
 #include "tween/ITween.h"
 #include "util/StringExt.h"
 
@@ -46,6 +48,20 @@ void CViewManager::AddView(IView& view, bool /*isDefault*/) {
     m_views.push_back(&view);
     for (Tween::ITween* t : view.Tweens()) {
         t->Setup();
+    }
+}
+
+void CViewManager::ForgetNode(const Platform::Node& node) {
+    for (size_t i = 0; i < node.BehaviourCount(); ++i) {
+        Platform::Behaviour* b = node.BehaviourAt(i);
+        if (auto* view = dynamic_cast<IView*>(b)) {
+            std::erase(m_views, view);
+            std::erase(m_showings, view);
+            std::erase(m_disappearing, view);
+        }
+        if (auto* listener = dynamic_cast<IViewListener*>(b)) {
+            std::erase(m_viewListeners, listener);
+        }
     }
 }
 

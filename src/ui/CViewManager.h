@@ -7,6 +7,10 @@
 #include "tween/TweenerType.h"
 #include "ui/ViewInterfaces.h"
 
+namespace Vantry::Platform {
+class Node;
+}
+
 namespace Vantry::UI {
 
 class IViewComponent;
@@ -33,6 +37,8 @@ public:
     const std::vector<IView*>& Showings() const { return m_showings; }
     // Shown, and not on its way out.
     bool IsShown(const IView& view) const;
+    // Drops the views and listeners among the behaviours of a node the stage frees.
+    void ForgetNode(const Platform::Node& node);
 
 private:
     bool TryShow(IView& view, bool flag);

@@ -294,3 +294,24 @@ TEST_F(ScreensTest, ALinkButtonPulsesAndAsksAGrownUpBeforeItsLinkOpens) {
     world.Tap(store->Rect().WorldPosition());
     EXPECT_NE(world.Rt().Links().Gate(), nullptr) << "the link waits behind the grown-up check";
 }
+
+TEST_F(ScreensTest, AFreedScreenOrNavigatorIsForgottenAndTheOthersStillSwitch) {
+    Load(ScreensScene(false, kTwoScreens + ", \"Canvas/ToB\"",
+                      Screen("A", true, "") + ", " + Screen("B", false, "") + ", " +
+                          Navigator("ToB", {-400, 0}, "B", true, R"(["Canvas/Badge"])") +
+                          R"(, {"name": "Badge", "active": false, "rect": {"size": [10, 10]}})"));
+    world.Step(1, 0.125f);
+    world.GetStage().Free(Find("Canvas/ToB"));
+    world.GetStage().Free(Find("Canvas/B"));
+    world.Step(2, 0.125f);
+    ASSERT_EQ(Find("Canvas/B"), nullptr);
+
+    EXPECT_EQ(Views().FindView("B"), nullptr);
+    EXPECT_FALSE(Views().SwitchView("B", true)) << "a freed screen cannot be shown";
+    listener.heard.clear();
+    EXPECT_TRUE(Views().SwitchView("A", false)) << "the navigator that listened is gone: nobody calls it";
+    EXPECT_FALSE(Shown("A"));
+    EXPECT_FALSE(listener.heard.empty());
+    EXPECT_TRUE(Views().SwitchView("A", true));
+    EXPECT_TRUE(Shown("A"));
+}
