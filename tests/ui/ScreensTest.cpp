@@ -297,10 +297,9 @@ TEST_F(ScreensTest, ALinkButtonPulsesAndAsksAGrownUpBeforeItsLinkOpens) {
 
 TEST_F(ScreensTest, AFreedScreenOrNavigatorIsForgottenAndTheOthersStillSwitch) {
     Load(ScreensScene(false, kTwoScreens + ", \"Canvas/ToB\"",
-                      Screen("A", true, "") + ", " + Screen("B", false, "") + ", " +
-                          Navigator("ToB", {-400, 0}, "B", true, R"(["Canvas/Badge"])") +
+                      kFadingScreens + ", " + Navigator("ToB", {-400, 0}, "B", true, R"(["Canvas/Badge"])") +
                           R"(, {"name": "Badge", "active": false, "rect": {"size": [10, 10]}})"));
-    world.Step(1, 0.125f);
+    world.Step(8, 0.125f);
     world.GetStage().Free(Find("Canvas/ToB"));
     world.GetStage().Free(Find("Canvas/B"));
     world.Step(2, 0.125f);
@@ -309,9 +308,11 @@ TEST_F(ScreensTest, AFreedScreenOrNavigatorIsForgottenAndTheOthersStillSwitch) {
     EXPECT_EQ(Views().FindView("B"), nullptr);
     EXPECT_FALSE(Views().SwitchView("B", true)) << "a freed screen cannot be shown";
     listener.heard.clear();
-    EXPECT_TRUE(Views().SwitchView("A", false)) << "the navigator that listened is gone: nobody calls it";
+    EXPECT_TRUE(Views().SwitchView("A", false));
+    EXPECT_FALSE(listener.heard.empty()) << "the others still hear; the navigator that listened is gone";
+    world.Step(8, 0.125f);
     EXPECT_FALSE(Shown("A"));
-    EXPECT_FALSE(listener.heard.empty());
     EXPECT_TRUE(Views().SwitchView("A", true));
+    world.Step(8, 0.125f);
     EXPECT_TRUE(Shown("A"));
 }
