@@ -125,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Strip{"four slots two entries", 4, 2, -1, {true, true, false, false}},
                       Strip{"more entries than slots", 2, 3, -1, {true, true}},
                       Strip{"a picture missing", 4, 3, 1, {true, false, true, false}}),
-    [](const ::testing::TestParamInfo<Strip>& info) {
+    [](const ::testing::TestParamInfo<Strip>& p) {
         std::string name;
-        for (const char c : std::string(info.param.why)) {
+        for (const char c : std::string(p.param.why)) {
             name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
         }
         return name;

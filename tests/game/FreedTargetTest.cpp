@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"name": "Glow", "rect": {"size": [120, 120]}, "image": {"hitTest": false},
                     "behaviours": [{"type": "ScourHintGlow", "m_target": "Scene/Main/Target"}]})",
                 "", "",
-                [](const Seen& t) {
-                    EXPECT_FALSE(t.find("Scene/Main/Glow")->IsActiveSelf())
+                [](const Seen& seen) {
+                    EXPECT_FALSE(seen.find("Scene/Main/Glow")->IsActiveSelf())
                         << "nothing left to show: the glow goes out";
                 }},
         Watcher{"lobby pivot",
@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "m_newAnchor": [0, 1], "m_onAnchorChanged": {"m_senderId": "Lobby",
                                                                      "m_eventId": "ev_turned"}}]}]})",
                 "", "ev_turn",
-                [](const Seen& t) {
-                    EXPECT_TRUE(!t.journal.With("ev_turned").empty()) << "the change is still announced";
+                [](const Seen& seen) {
+                    EXPECT_TRUE(!seen.journal.With("ev_turned").empty()) << "the change is still announced";
                 }},
         Watcher{"auto scroll mid-slide",
                 R"({"name": "List", "rect": {"size": [100, 100]},
@@ -100,24 +100,25 @@ INSTANTIATE_TEST_SUITE_P(
                        "m_items": [{"m_onDoneEv": {"m_type": 1, "m_senderId": "ear", "m_eventId": "ev_a"}},
                                    {"m_onDoneEv": {"m_type": 1, "m_senderId": "ear", "m_eventId": "ev_b"}},
                                    {"m_onDoneEv": {"m_type": 1, "m_senderId": "ear", "m_eventId": "ev_c"}}]}]})",
-                "ev_a", "ev_b", [](const Seen& t) { EXPECT_NE(t.find("Scene/Main/List"), nullptr); },
+                "ev_a", "ev_b", [](const Seen& seen) { EXPECT_NE(seen.find("Scene/Main/List"), nullptr); },
                 R"({"name": "Target", "rect": {"pos": [-300, 0], "size": [300, 100]},
                     "behaviours": [{"type": "PtdObject"}, {"type": "PtdScrollable", "m_limit": [-200, 0]}]})"},
-        Watcher{"hint hand",
-                R"({"name": "Hand", "rect": {"size": [100, 110]}, "image": {"hitTest": false},
+        Watcher{
+            "hint hand",
+            R"({"name": "Hand", "rect": {"size": [100, 110]}, "image": {"hitTest": false},
                     "behaviours": [{"type": "ScourHintHand", "m_wait": 0.2, "m_period": 0.5, "m_gestures": [
                       {"m_from": "Scene/Main/Sponge", "m_to": "Scene/Main/Target"}]}]},
                    {"name": "Sponge", "rect": {"pos": [300, 0], "size": [100, 100]}, "image": {}})",
-                "", "",
-                [](const Seen& t) {
-                    EXPECT_EQ(
-                        t.find("Scene/Main/Hand")->GetBehaviour<Ostrel::Cleaning::ScourHintHand>()->Shown(),
-                        -1)
-                        << "a carry with nowhere to go is not shown, nor turned into a tap";
-                }}),
-    [](const ::testing::TestParamInfo<Watcher>& info) {
+            "", "",
+            [](const Seen& seen) {
+                EXPECT_EQ(
+                    seen.find("Scene/Main/Hand")->GetBehaviour<Ostrel::Cleaning::ScourHintHand>()->Shown(),
+                    -1)
+                    << "a carry with nowhere to go is not shown, nor turned into a tap";
+            }}),
+    [](const ::testing::TestParamInfo<Watcher>& p) {
         std::string name;
-        for (const char c : std::string(info.param.name)) {
+        for (const char c : std::string(p.param.name)) {
             name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
         }
         return name;
