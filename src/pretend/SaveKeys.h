@@ -23,6 +23,9 @@ struct SaveKeys {
     static constexpr const char* Counter = "counter";
     static constexpr const char* Destroyed = "destroyed";
     static constexpr const char* PuzzleSolved = "puzzle_solved";
+    // One pair per copy shown, bottom or first first.
+    static constexpr const char* TapClone = "tap_clone";
+    static constexpr const char* StackClone = "stack_clone";
 };
 
 }  // namespace Vantry::Pretend

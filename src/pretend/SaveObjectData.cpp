@@ -49,6 +49,13 @@ void SaveObjectData::RemovePair(std::string_view key) {
     }
 }
 
+void SaveObjectData::SetStrings(std::string_view key, const std::vector<std::string>& values) {
+    std::erase_if(kv, [&](const KVData& pair) { return StringExt::IsEqual(pair.k, key); });
+    for (const std::string& value : values) {
+        kv.emplace_back(std::string(key), value);
+    }
+}
+
 bool SaveObjectData::RemovePairWithValue(std::string_view key, std::string_view value) {
     for (auto it = kv.begin(); it != kv.end(); ++it) {
         if (StringExt::IsEqual(it->k, key) && StringExt::IsEqual(it->v, value)) {

@@ -26,6 +26,8 @@ public:
     // Removes the first pair with the key, if any.
     void RemovePair(std::string_view key);
     bool RemovePairWithValue(std::string_view key, std::string_view value);
+    // Every pair with the key gives way to one pair per value, in order, at the end of the list.
+    void SetStrings(std::string_view key, const std::vector<std::string>& values);
     // Appends a pair unless one with this key and value exists.
     void AddPairWithValue(std::string_view key, std::string_view value);
 

@@ -1,9 +1,13 @@
 #include "pretend/logic/PtdStackCloner.h"
 
 #include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Sprite.h"
 #include "platform/Stage.h"
 #include "pretend/PtdObject.h"
+#include "pretend/SaveKeys.h"
+#include "pretend/SaveObjectData.h"
 #include "pretend/input/CGestureHandler.h"
 
 namespace Vantry::Pretend {
@@ -54,6 +58,42 @@ void PtdStackCloner::StackNew(const Platform::Sprite* sprite) {
     copy->SetActive(true);
     m_stacking.push_back(copy);
     Restack();
+    Remember();
+}
+
+void PtdStackCloner::OnLoaded() {
+    PtdComponentActive::OnLoaded();
+    if (Owner() == nullptr) {
+        return;
+    }
+    const std::vector<std::string> saved =
+        Owner()->ObjectData().GetStrings(SaveKeys::StackClone + ComponentId());
+    for (const std::string& name : saved) {
+        const Platform::Sprite* sprite = ClonePools::Find(m_spriteCollections, name);
+        if (sprite == nullptr || m_pools.empty()) {
+            Platform::Log::Info("ptd stack cloner on " + GetNode().Name() + " leaves out saved copy " + name);
+            continue;
+        }
+        StackNew(sprite);
+    }
+    if (m_stacker != nullptr) {
+        m_stacker->Arrange(kMoveTime);
+    }
+}
+
+void PtdStackCloner::Remember() {
+    if (Owner() == nullptr) {
+        return;
+    }
+    std::vector<std::string> names;
+    for (const Node* copy : m_stacking) {
+        const Platform::Image* image = copy->GetImage();
+        const Platform::Sprite* sprite = image != nullptr ? image->GetSprite() : nullptr;
+        if (sprite != nullptr) {
+            names.push_back(sprite->Name());
+        }
+    }
+    Owner()->ObjectData().SetStrings(SaveKeys::StackClone + ComponentId(), names);
 }
 
 void PtdStackCloner::Restack() {
@@ -78,6 +118,7 @@ void PtdStackCloner::OnTap(Platform::Vector2 /*pos*/) {
     m_pools.push_back(bottom);
     m_stacking.erase(m_stacking.begin());
     Restack();
+    Remember();
 }
 
 void PtdStackCloner::Forget(const Node& node) {

@@ -47,6 +47,8 @@ public:
 
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // Puts the saved stack back at once, without sliding; saved names the folders lack are left out.
+    void OnLoaded() override;
     void UpdateComponent(float dt) override;
 
     void StackNew(const Platform::Sprite* sprite);
@@ -70,6 +72,8 @@ public:
 
 private:
     void Forget(const Platform::Node& node);
+    // Writes the shown copies' sprite names, bottom first, into the object's saved record.
+    void Remember();
 
     SpriteTable m_spriteCollections;
     std::vector<Platform::Node*> m_pools;

@@ -1,11 +1,18 @@
 #include "pretend/logic/PtdTapCloneableCore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Sprite.h"
 #include "platform/Stage.h"
+#include "pretend/PtdObject.h"
+#include "pretend/SaveKeys.h"
+#include "pretend/SaveObjectData.h"
 #include "pretend/logic/PtdTapCloneable.h"
 #include "util/MathExtensions.h"
 
@@ -56,6 +63,7 @@ bool PtdTapCloneableCore::OnReceiveEvent(const BaseSenderEv& ev, EventScope scop
                 m_released.pop_back();
                 copy->SetActive(false);
                 m_items.push_back(copy);
+                Remember();
                 if (m_hasUndoneEv) {
                     BroadcastEvent(m_undoneEv);
                 }
@@ -93,16 +101,6 @@ void PtdTapCloneableCore::ClonedOnTarget(Node* area, Vector2 pos, bool isAutoPla
     if (m_items.empty() || m_selectedSprite == nullptr || area == nullptr) {
         return;
     }
-    Node* copy = m_items.back();
-    m_items.pop_back();
-    if (Platform::Image* image = copy->GetImage()) {
-        image->SetSprite(m_selectedSprite);
-        ClonePools::SizeCopy(*image, m_nativeSizeRatio, m_selectedMaxSize);
-    }
-    copy->SetActive(true);
-    copy->SetParent(area, true);
-    copy->Rect().SetLocalScale({1, 1});
-    copy->SetAsLastSibling();
     if (!isAutoPlace) {
         // The root canvas lays the world over the screen pixel for pixel: the tap is a world point.
         Vector2 local;
@@ -110,8 +108,11 @@ void PtdTapCloneableCore::ClonedOnTarget(Node* area, Vector2 pos, bool isAutoPla
             pos = local;
         }
     }
-    copy->Rect().SetAnchoredPosition(pos);
-    m_released.push_back(copy);
+    Node* copy = Show(m_selectedSprite, area, pos);
+    if (Platform::Image* image = copy->GetImage()) {
+        ClonePools::SizeCopy(*image, m_nativeSizeRatio, m_selectedMaxSize);
+    }
+    Remember();
     if (m_hasClonedEv) {
         BroadcastEvent(m_clonedEv);
     }
@@ -122,6 +123,87 @@ void PtdTapCloneableCore::ClonedOnTarget(Node* area, Vector2 pos, bool isAutoPla
     if (m_particleController != nullptr && !m_released.empty() && m_released.back() == copy) {
         MoveParticleController(copy->Rect().WorldPosition());
     }
+}
+
+Node* PtdTapCloneableCore::Show(const Platform::Sprite* sprite, Node* area, Vector2 pos) {
+    Node* copy = m_items.back();
+    m_items.pop_back();
+    if (Platform::Image* image = copy->GetImage()) {
+        image->SetSprite(sprite);
+    }
+    copy->SetActive(true);
+    copy->SetParent(area, true);
+    copy->Rect().SetLocalScale({1, 1});
+    copy->SetAsLastSibling();
+    copy->Rect().SetAnchoredPosition(pos);
+    m_released.push_back(copy);
+    return copy;
+}
+
+int PtdTapCloneableCore::AreaIndex(const Node* area) const {
+    for (size_t i = 0; i < m_tapCloneable.size(); ++i) {
+        if (m_tapCloneable[i]->GetClonedArea() == area) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void PtdTapCloneableCore::Remember() {
+    if (Owner() == nullptr) {
+        return;
+    }
+    std::vector<std::string> lines;
+    for (const Node* copy : m_released) {
+        const Platform::Image* image = copy->GetImage();
+        const int area = AreaIndex(copy->Parent());
+        if (image == nullptr || image->GetSprite() == nullptr || area < 0) {
+            continue;
+        }
+        const Vector2 pos = copy->Rect().AnchoredPosition();
+        const Vector2 size = copy->Rect().Size();
+        std::ostringstream line;
+        line << area << ' ' << std::lround(pos.x) << ' ' << std::lround(pos.y) << ' ' << std::lround(size.x)
+             << ' ' << std::lround(size.y) << ' ' << image->GetSprite()->Name();
+        lines.push_back(line.str());
+    }
+    Owner()->ObjectData().SetStrings(SaveKeys::TapClone + ComponentId(), lines);
+}
+
+void PtdTapCloneableCore::OnLoaded() {
+    PtdComponentActive::OnLoaded();
+    if (Owner() == nullptr) {
+        return;
+    }
+    // Far beyond any room, yet safe to place and draw.
+    constexpr long kMaxPlace = 100000;
+    constexpr long kMaxSize = 4096;
+    const std::vector<std::string> saved =
+        Owner()->ObjectData().GetStrings(SaveKeys::TapClone + ComponentId());
+    for (const std::string& text : saved) {
+        std::istringstream line(text);
+        long area = -1;
+        long x = 0;
+        long y = 0;
+        long w = 0;
+        long h = 0;
+        std::string name;
+        const bool parsed = static_cast<bool>(line >> area >> x >> y >> w >> h >> std::ws);
+        std::getline(line, name);
+        const Platform::Sprite* sprite = ClonePools::Find(m_sprites, name);
+        const bool fits = parsed && area >= 0 && area < static_cast<long>(m_tapCloneable.size()) &&
+                          std::labs(x) <= kMaxPlace && std::labs(y) <= kMaxPlace && w > 0 && w <= kMaxSize &&
+                          h > 0 && h <= kMaxSize && sprite != nullptr && !m_items.empty();
+        Node* target = fits ? m_tapCloneable[static_cast<size_t>(area)]->GetClonedArea() : nullptr;
+        if (target == nullptr) {
+            Platform::Log::Info("ptd tap cloneable core on " + GetNode().Name() +
+                                " leaves out saved copy \"" + text + "\"");
+            continue;
+        }
+        Node* copy = Show(sprite, target, {static_cast<float>(x), static_cast<float>(y)});
+        copy->Rect().SetSize({static_cast<float>(w), static_cast<float>(h)});
+    }
+    Remember();
 }
 
 void PtdTapCloneableCore::MoveParticleController(Vector2 worldPos) {

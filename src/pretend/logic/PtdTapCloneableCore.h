@@ -49,6 +49,9 @@ public:
 
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // Shows the saved copies again where they were, as they were, announcing nothing. Saved copies that
+    // do not fit (an unknown sprite or area, a place or size out of range, an empty pool) are left out.
+    void OnLoaded() override;
 
     // Shows one copy below `area`: at the screen point `pos`, or, when auto-placed, at `pos` as a local
     // point of the area.
@@ -84,6 +87,11 @@ public:
 
 private:
     void Forget(const Platform::Node& node);
+    // Takes the top free copy, shows it with `sprite` below `area` at the local point `pos`.
+    Platform::Node* Show(const Platform::Sprite* sprite, Platform::Node* area, Platform::Vector2 pos);
+    // Writes every shown copy (its area, place, size and sprite) into the object's saved record.
+    void Remember();
+    int AreaIndex(const Platform::Node* area) const;
 
     SpriteTable m_sprites;
     std::vector<Platform::Node*> m_items;

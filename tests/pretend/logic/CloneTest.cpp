@@ -6,7 +6,9 @@
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Sprite.h"
+#include "pretend/KVData.h"
 #include "pretend/PtdObject.h"
+#include "pretend/SaveObjectData.h"
 #include "pretend/input/CGestureHandler.h"
 #include "pretend/logic/LogicTestScene.h"
 #include "pretend/logic/PtdCloneable.h"
@@ -309,6 +311,129 @@ TEST(StackClonerTest, CopiesStackUpwardsAndATapTakesTheBottomOneAway) {
     w.Send("big");
     w.world.Step(2, 0.125f);
     EXPECT_EQ(stack.Stacking().back()->Rect().Size(), Vector2(200, 50)) << "400 x 100 shrunk to 200";
+}
+
+// A saveable pad that takes taps, and a saveable stack, to be left and loaded again.
+const char* kKeptCopies = R"(
+  {"name": "Pad", "rect": {"pos": [0, 250], "size": [300, 200]}, "image": {},
+   "behaviours": [{"type": "PtdObject", "m_isSaveable": true}, {"type": "PtdTapCloneableCore",
+     "m_tapCloneable": ["Scene/Main/Pad"], "m_reference": "Scene/Main/Pad/Drop",
+     "m_spriteFolders": ["sprites/logic/stickers"], "m_maxCount": 3,
+     "m_cloneEvs": [{"m_type": 1, "m_eventId": "mid", "m_maxSize": 40}, {"m_type": 1, "m_eventId": "tile"}],
+     "m_undoEvs": [{"m_type": 1, "m_eventId": "undo"}],
+     "m_hasClonedEv": true, "m_clonedEv": {"m_eventId": "placed"},
+     "m_allReleasedEv": {"m_eventId": "pad_full"}}, {"type": "PtdTapCloneable"}],
+   "children": [{"name": "Drop", "rect": {"size": [10, 10]}, "image": {"hitTest": false}}]},
+  {"name": "Tube", "rect": {"pos": [0, -150], "size": [300, 300]}, "image": {},
+   "behaviours": [{"type": "PtdObject", "m_isSaveable": true}, {"type": "PtdStackCloner",
+     "m_creamRef": "Scene/Main/Tube/Pile/Cream", "m_maxItem": 3, "m_spriteFolder": "sprites/logic/cream",
+     "m_creamContainer": "Scene/Main/Tube/Pile", "m_cloneEvs": [{"m_type": 1, "m_eventId": "", "m_compareEvType": 1}]}],
+   "children": [{"name": "Pile", "rect": {"size": [100, 100]}, "children": [
+     {"name": "Cream", "rect": {"size": [10, 10]}, "image": {"hitTest": false}}]}]},)";
+
+// What a shown copy looks like: its parent, place, size and sprite.
+std::vector<std::string> Looks(const std::vector<Node*>& copies) {
+    std::vector<std::string> out;
+    for (const Node* n : copies) {
+        const Vector2 p = n->Rect().AnchoredPosition();
+        const Vector2 size = n->Rect().Size();
+        out.push_back(n->Parent()->Name() + " " + std::to_string(p.x) + "," + std::to_string(p.y) + " " +
+                      std::to_string(size.x) + "x" + std::to_string(size.y) + " " +
+                      n->GetImage()->GetSprite()->Name() + (n->IsActiveSelf() ? "" : " hidden"));
+    }
+    return out;
+}
+
+TEST(KeptCopiesTest, CopiesPlacedByTapsAndStackedComeBackAsTheyWereWhenTheRoomIsLoadedAgain) {
+    LogicWorld w;
+    std::string error;
+    ASSERT_TRUE(w.Load(kKeptCopies, &error)) << error;
+    PtdTapCloneableCore* pad = w.Comp<PtdTapCloneableCore>("Pad");
+    w.Send("mid");
+    w.world.Tap(OnScreen({30, 270}));
+    w.Send("tile");
+    w.world.Tap(OnScreen({-50, 200}));
+    w.world.Tap(OnScreen({100, 300}));
+    w.Send("undo");
+    for (int i = 0; i < 3; ++i) {
+        w.Send(i == 1 ? "big" : "blob");
+    }
+    w.Send("blob");
+    w.Comp<PtdStackCloner>("Tube")->OnTap({});  // the bottom one goes
+    w.world.Step(4, 0.125f);
+    const std::vector<std::string> placed = Looks(pad->Released());
+    ASSERT_EQ(placed.size(), 2u);
+    const std::vector<std::string> stacked = Looks(w.Comp<PtdStackCloner>("Tube")->Stacking());
+    ASSERT_EQ(stacked.size(), 2u);
+    w.Gc()->Save();
+
+    w.journal.lines.clear();
+    ASSERT_TRUE(w.Load(kKeptCopies, &error)) << error;
+    pad = w.Comp<PtdTapCloneableCore>("Pad");
+    PtdStackCloner* tube = w.Comp<PtdStackCloner>("Tube");
+    EXPECT_EQ(Looks(pad->Released()), placed);
+    EXPECT_EQ(Looks(tube->Stacking()), stacked) << "in their places at once, not sliding there";
+    EXPECT_TRUE(w.Heard("placed").empty());
+    EXPECT_TRUE(w.Heard("pad_full").empty());
+    EXPECT_EQ(pad->SelectedSprite(), nullptr) << "a cream is picked anew";
+    EXPECT_EQ(pad->Items().size(), 1u);
+
+    // The one copy left in the pool fills it up.
+    w.Send("mid");
+    w.world.Tap(OnScreen({0, 250}));
+    EXPECT_EQ(w.Heard("pad_full").size(), 1u);
+    tube->OnTap({});
+    w.Gc()->Save();
+    ASSERT_TRUE(w.Load(kKeptCopies, &error)) << error;
+    EXPECT_EQ(w.Comp<PtdTapCloneableCore>("Pad")->Released().size(), 3u);
+    EXPECT_EQ(w.Comp<PtdStackCloner>("Tube")->Stacking().size(), 1u);
+}
+
+TEST(KeptCopiesTest, SavedCopiesThatDoNotFitAreLeftOutAndTheRestComeBack) {
+    LogicWorld w;
+    std::string error;
+    ASSERT_TRUE(w.Load(kKeptCopies, &error)) << error;
+    auto& pad = w.Gc()->GetObjectById("Pad")->ObjectData();
+    const std::vector<std::string> broken = {
+        "0 10 10 20 20 ghost",   // a sprite the folder lacks
+        "1 10 10 20 20 mid",     // an area the core lacks
+        "0 999999 0 20 20 mid",  // far off any screen
+        "0 0 0 0 20 mid",        // no size
+        "0 0 0 20 99999 mid",    // too large
+        "zero 0 0 20 20 mid",    // not a number
+        "0 5 -7 30 12 tile",     // sound
+        "0 1 2 30 12 wide",      // sound
+        "0 3 4 30 12 small",     // sound
+        "0 7 8 30 12 mid"};      // sound, but the three copies of the pool are out
+    pad.SetStrings("tap_clone0", {});
+    for (const std::string& line : broken) {
+        pad.AddPair(Vantry::Pretend::KVData("tap_clone0", line));
+    }
+    auto& tube = w.Gc()->GetObjectById("Tube")->ObjectData();
+    for (const char* name : {"blob", "nothing", "big", "blob", "blob"}) {
+        tube.AddPair(Vantry::Pretend::KVData("stack_clone0", name));
+    }
+    w.Gc()->Save();
+    ASSERT_TRUE(w.Load(kKeptCopies, &error)) << error;
+    EXPECT_EQ(Looks(w.Comp<PtdTapCloneableCore>("Pad")->Released()),
+              (std::vector<std::string>{"Pad 5.000000,-7.000000 30.000000x12.000000 tile",
+                                        "Pad 1.000000,2.000000 30.000000x12.000000 wide",
+                                        "Pad 3.000000,4.000000 30.000000x12.000000 small"}));
+    for (size_t i = 0; i < broken.size(); ++i) {
+        const bool shown = i >= 6 && i < 9;
+        EXPECT_EQ(
+            w.world.Rt().GetLog().Contains("leaves out saved copy \"" + broken[i] + "\"", LogLevel::Info),
+            !shown)
+            << broken[i];
+    }
+    std::vector<std::string> names;
+    for (const Node* n : w.Comp<PtdStackCloner>("Tube")->Stacking()) {
+        names.push_back(n->GetImage()->GetSprite()->Name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"blob", "big", "blob"}))
+        << "the unknown name and the fourth left out";
+    EXPECT_EQ(w.Gc()->GetObjectById("Tube")->ObjectData().GetStrings("stack_clone0"), names)
+        << "the record says what is shown";
 }
 
 }  // namespace
