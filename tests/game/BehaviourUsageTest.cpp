@@ -69,11 +69,8 @@ struct Pending {
     const char* room;
 };
 const std::vector<Pending> kPending = {
-    {"PtdDragDrop", "bathroom"},   {"PtdStackable", "bathroom"},   {"PtdLayerable", "bathroom"},
-    {"PtdDust", "bathroom"},       {"PtdSplash", "bathroom"},      {"PtdTwinkle", "bathroom"},
-    {"PtdConfetti", "bathroom"},   {"PtdTapCloneable", "kitchen"}, {"PtdTapCloneableCore", "kitchen"},
-    {"PtdStackCloner", "kitchen"}, {"TweenNumber", "kitchen"},     {"PtdStopAllSfx", "kitchen"},
-    {"PtdSaveRecord", "kitchen"},
+    {"PtdDragDrop", "bathroom"}, {"PtdLayerable", "bathroom"}, {"PtdDust", "bathroom"},
+    {"PtdSplash", "bathroom"},   {"PtdTwinkle", "bathroom"},   {"PtdConfetti", "bathroom"},
 };
 
 using Usage = std::map<std::string, std::set<std::string>>;

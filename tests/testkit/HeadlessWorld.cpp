@@ -88,6 +88,15 @@ void HeadlessWorld::Tap(Vector2 pos, int finger) {
     Step();
 }
 
+bool HeadlessWorld::SavePictureIfAsked(const std::string& fileName, std::string* error) {
+    const char* dir = std::getenv("SCOUR_SCREENSHOT_DIR");
+    if (dir == nullptr) {
+        return true;
+    }
+    return m_backend.SaveScreenshot(GetStage(), m_runtime->GetResources(), std::string(dir) + "/" + fileName,
+                                    error);
+}
+
 void HeadlessWorld::Drag(Vector2 from, Vector2 to, int steps, int finger) {
     m_backend.Down(from, finger);
     Step();

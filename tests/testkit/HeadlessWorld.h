@@ -44,6 +44,9 @@ public:
     void Tap(Vantry::Platform::Vector2 pos, int finger = 0);
     // Down at `from`, `steps` moves to `to` (a frame each), up at `to`.
     void Drag(Vantry::Platform::Vector2 from, Vantry::Platform::Vector2 to, int steps = 4, int finger = 0);
+    // Writes what the screen shows now as `fileName` in the folder SCOUR_SCREENSHOT_DIR names; nothing
+    // when it names none. False with the reason in `error` when the picture cannot be written.
+    bool SavePictureIfAsked(const std::string& fileName, std::string* error = nullptr);
 
 private:
     std::filesystem::path m_dataFolder;
