@@ -498,7 +498,7 @@ TEST_P(KitchenOnScreen, PlayedCleanFromTheLobbyTheRoomIsRecordedAndTheLobbySpark
 
 INSTANTIATE_TEST_SUITE_P(TabletAndWidePhone, KitchenOnScreen,
                          ::testing::Values(Vector2(1280, 800), Vector2(2340, 1080), Vector2(1024, 768)),
-                         [](const ::testing::TestParamInfo<Vector2>& info) {
-                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.y));
+                         [](const ::testing::TestParamInfo<Vector2>& shape) {
+                             return std::to_string(static_cast<int>(shape.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(shape.param.y));
                          });
