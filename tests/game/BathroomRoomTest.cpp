@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,23 +17,21 @@
 #include "audio/SfxManager.h"
 #include "core/VantryEngine.h"
 #include "game/GameBehaviours.h"
-#include "game/ScourPlayButton.h"
-#include "platform/BehaviourRegistry.h"
+#include "game/ScourHintHand.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/Node.h"
-#include "platform/Sprite.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
 #include "pretend/effects/PtdParticle.h"
 #include "pretend/effects/PtdParticleController.h"
-#include "pretend/input/CScrollable.h"
+#include "pretend/effects/PtdRenderer.h"
 #include "pretend/input/PtdDragCounter.h"
 #include "pretend/input/PtdDragCounterReceiver.h"
-#include "pretend/input/PtdDragSnapBack.h"
-#include "pretend/input/PtdScrollable.h"
 #include "pretend/input/PtdTappable.h"
+#include "pretend/logic/PtdCounter.h"
 #include "testkit/HeadlessWorld.h"
 
 using namespace Vantry;
@@ -42,78 +43,81 @@ namespace {
 
 constexpr float kDt = 1.0f / 64.0f;
 
-// Hears every event of the room: "<sender id> <event id>".
-class RoomEar : public Pretend::PtdComponentActive {
-public:
-    VANTRY_BEHAVIOUR(RoomEar)
-    static std::vector<std::string>* s_heard;
-    bool OnReceiveEvent(const Pretend::BaseSenderEv& ev, Pretend::EventScope scope) override {
-        PtdComponentActive::OnReceiveEvent(ev, scope);
-        if (s_heard != nullptr) {
-            s_heard->push_back(ev.m_senderId + " " + ev.m_eventId);
-        }
-        return false;
-    }
-};
-std::vector<std::string>* RoomEar::s_heard = nullptr;
+// What there is to do in the bathroom, by the scene's names.
+const std::vector<std::string> kSpongeSpots = {"Tile1", "Tile2", "Tile3", "Tile4", "Tub1", "Tub2", "Tub3"};
+const std::vector<std::string> kMirrorSpots = {"Mirror1", "Mirror2", "Mirror3"};
+const std::vector<std::string> kPuddles = {"Puddle1", "Puddle2"};
+const std::vector<std::string> kToys = {"Duck", "Boat", "Ball", "Fish"};
 
-// The real title and bathroom, with one listening object added to the bathroom's room.
-std::filesystem::path RoomWithEar() {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("scour-bathroom-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "scenes");
-    std::ifstream in(std::filesystem::path(SCOUR_ASSETS_DIR) / "scenes" / "Bathroom.json");
-    nlohmann::ordered_json scene = nlohmann::ordered_json::parse(in);
-    for (auto& root : scene["nodes"]) {
-        if (root.value("name", "") != "Canvas") {
-            continue;
-        }
-        for (auto& child : root["children"]) {
-            if (child.value("name", "") == "Room") {
-                child["children"].push_back(nlohmann::ordered_json::parse(
-                    R"({"name": "Ear", "rect": {"pos": [0, -390], "size": [4, 4]},
-                        "behaviours": [{"type": "PtdObject"}, {"type": "RoomEar"}]})"));
-            }
-        }
-    }
-    std::ofstream(dir / "scenes" / "Bathroom.json") << scene.dump(1);
-    return dir;
-}
-
+// The shipped game on a data folder of the test's own, played from its first scene by one finger.
 class BathroomRoom : public ::testing::Test {
 protected:
     void SetUp() override {
-        RoomEar::s_heard = &heard;
-        m_extra = RoomWithEar();
-        world =
-            std::make_unique<HeadlessWorld>(Vector2(1280, 800), std::vector<std::filesystem::path>{m_extra});
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');
+        m_data = std::filesystem::temp_directory_path() /
+                 ("scour-bathroom-" + std::to_string(::getpid()) + "-" + test);
+        std::filesystem::remove_all(m_data);
+        Start();
+        EnterFromMenu();
+    }
+    void TearDown() override {
+        world.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(m_data, ec);
+    }
+    virtual Vector2 Screen() const { return {1280, 800}; }
+    // Opens the game on the test's data folder, as a child starting it again.
+    void Start() {
+        world.reset();
+        world = std::make_unique<HeadlessWorld>(Screen(), std::vector<std::filesystem::path>{}, m_data);
         Ostrel::Cleaning::RegisterAllBehaviours(world->Rt().Registry());
-        world->Rt().Registry().Register<RoomEar>();
         std::string error;
         ASSERT_TRUE(world->Rt().Boot(&error)) << error;
         world->Step(1, kDt);
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Menu");
-        EnterFromMenu();
     }
-    void TearDown() override {
-        RoomEar::s_heard = nullptr;
+    // Closes the window, as a child quitting the game in the middle of the room.
+    void Quit() {
+        Platform::InputEvent quit;
+        quit.type = Platform::InputEvent::Type::Quit;
+        world->Backend().Queue(quit);
+        world->Step(1, kDt);
+        ASSERT_TRUE(world->Rt().QuitRequested());
         world.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_extra, ec);
     }
-
     // Menu, story, lobby, bathroom door: the way a child comes in.
     void EnterFromMenu() {
+        Picture("menu", 40);
         TapAt("Canvas/Play");
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Intro");
+        Picture("intro", 120);
         TapAt("Canvas/Story");
+        Picture("lobby", 40);
         EnterFromLobby();
+        Picture("bathroom-dirty", 40);
+    }
+    // With SCOUR_SCREENSHOT_DIR set, a test that takes pictures lets `frames` frames play and writes what the
+    // screen shows as NAME-WxH.png there.
+    void Picture(const std::string& name, int frames) {
+        const char* dir = std::getenv("SCOUR_SCREENSHOT_DIR");
+        if (!m_pictures || dir == nullptr) {
+            return;
+        }
+        world->Step(frames, kDt);
+        const std::string file = std::string(dir) + "/" + name + "-" +
+                                 std::to_string(static_cast<int>(Screen().x)) + "x" +
+                                 std::to_string(static_cast<int>(Screen().y)) + ".png";
+        std::string error;
+        EXPECT_TRUE(
+            world->Backend().SaveScreenshot(world->GetStage(), world->Rt().GetResources(), file, &error))
+            << error;
     }
     void EnterFromLobby() {
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
         TapAt("Canvas/Room/Bathroom");
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Bathroom");
-        ASSERT_EQ(world->Rt().Scenes().ActiveIndex(), 5);
+        world->Step(1, kDt);
     }
     void TapAt(const std::string& path) {
         Node* node = world->GetStage().Find(path);
@@ -126,25 +130,51 @@ protected:
     Pretend::PtdGameController* Game() {
         return world->GetStage().Find("Canvas/Game")->GetBehaviour<Pretend::PtdGameController>();
     }
+    Pretend::PtdObject* Obj(const std::string& id) { return Game()->GetObjectById(id); }
     template <class T>
     T* Comp(const std::string& objectId) {
-        Pretend::PtdObject* obj = Game()->GetObjectById(objectId);
+        Pretend::PtdObject* obj = Obj(objectId);
         return obj != nullptr ? obj->ComponentSystem().GetComponent<T>() : nullptr;
     }
-    Pretend::PtdObject* Obj(const std::string& id) { return Game()->GetObjectById(id); }
     Vector2 OnScreen(const std::string& objectId) { return Obj(objectId)->RootTransform().WorldPosition(); }
+    Vector2 Where(const std::string& name) { return Find(name)->Rect().WorldPosition(); }
+    Pretend::PtdDragCounterReceiver* Spot(const std::string& id) {
+        return Comp<Pretend::PtdDragCounterReceiver>(id);
+    }
+    int Cleaned() { return Comp<Pretend::PtdCounter>("Cleaning")->Current(); }
+    bool Playing(const std::string& clip) {
+        return Core::VantryEngine::Instance()
+            ->GetSystem<Audio::AudioSystem>()
+            ->GetManager<Audio::SfxManager>()
+            ->IsSoundPlaying(clip);
+    }
+    Pretend::PtdParticleController* Effect(const std::string& path) {
+        Node* n = Find(path);
+        return n != nullptr ? n->GetBehaviour<Pretend::PtdParticleController>() : nullptr;
+    }
+    // Particles of the effect that can be seen now.
+    int Visible(const std::string& path) {
+        int n = 0;
+        for (const Pretend::PtdParticle* p : Effect(path)->GetParticles()) {
+            n += p->GetNode().IsActiveInHierarchy() && p->GetNode().GetImage()->Alpha() > 0.0f ? 1 : 0;
+        }
+        return n;
+    }
 
-    // Puts a finger on the sponge and starts a drag; the finger stays down.
-    void PickUpSponge() {
-        m_finger = OnScreen("Sponge");
+    // Puts a finger on the thing and starts a drag; the finger stays down.
+    void PickUp(const std::string& thing) {
+        m_held = thing;
+        m_finger = OnScreen(thing);
         world->Backend().Down(m_finger);
         world->Step(1, kDt);
-        m_finger += Vector2(10, 0);
-        world->Backend().Move(m_finger);
-        world->Step(1, kDt);
+        MoveFinger({10, 0});
     }
-    // Moves the finger so that the sponge's centre lands on `screen`.
-    void CarrySpongeTo(Vector2 screen) { MoveFinger(screen - OnScreen("Sponge")); }
+    // Moves the finger in four steps so that the held thing's centre lands on `screen`.
+    void CarryTo(Vector2 screen) {
+        for (int i = 0; i < 4; ++i) {
+            MoveFinger((screen - OnScreen(m_held)) * (1.0f / static_cast<float>(4 - i)));
+        }
+    }
     void MoveFinger(Vector2 by) {
         m_finger += by;
         world->Backend().Move(m_finger);
@@ -155,313 +185,373 @@ protected:
         world->Backend().Up(m_finger);
         world->Step(1, kDt);
     }
-    // Rubs until the spot has had its three rubs and its last reaction is over.
+    // Rubs the spot with the held tool until it is clean and its last wobble is over.
     void RubClean(const std::string& spot) {
-        CarrySpongeTo(OnScreen(spot));
-        auto* receiver = Comp<Pretend::PtdDragCounterReceiver>(spot);
-        for (int frame = 0; frame < 400 && !receiver->IsDone(); ++frame) {
+        CarryTo(OnScreen(spot));
+        for (int frame = 0; frame < 400 && !Spot(spot)->IsDone(); ++frame) {
             Jiggle();
         }
+        ASSERT_TRUE(Spot(spot)->IsDone()) << spot;
     }
-    int Heard(const std::string& line) const {
-        int n = 0;
-        for (const auto& h : heard) {
-            n += h == line ? 1 : 0;
+    // Rubs the spot `rubs` more times and lets its wobble end.
+    void Rub(const std::string& spot, int rubs) {
+        CarryTo(OnScreen(spot));
+        const int wanted = Spot(spot)->Counter() + rubs;
+        for (int frame = 0; frame < 400 && (Spot(spot)->Counter() < wanted || Spot(spot)->IsPlaying());
+             ++frame) {
+            Jiggle();
         }
-        return n;
+        ASSERT_EQ(Spot(spot)->Counter(), wanted) << spot;
     }
-    Audio::SfxManager* Sfx() {
-        return Core::VantryEngine::Instance()
-            ->GetSystem<Audio::AudioSystem>()
-            ->GetManager<Audio::SfxManager>();
-    }
-    void SavePicture(const std::string& name) {
-        const char* dir = std::getenv("SCOUR_SCREENSHOT_DIR");
-        if (dir == nullptr) {
-            return;
+    void CleanWith(const std::string& tool, const std::vector<std::string>& spots) {
+        PickUp(tool);
+        for (const std::string& spot : spots) {
+            RubClean(spot);
         }
-        std::string error;
-        EXPECT_TRUE(world->Backend().SaveScreenshot(world->GetStage(), world->Rt().GetResources(),
-                                                    std::string(dir) + "/" + name, &error))
-            << error;
+        Lift();
+        world->Step(40, kDt);
+    }
+    // Carries the thing onto `screen` and lets it go there; then lets it fall, glide and settle. True when
+    // the sound `clip` played meanwhile.
+    bool DropOn(const std::string& thing, Vector2 screen, const std::string& clip = "") {
+        PickUp(thing);
+        CarryTo(screen);
+        Lift();
+        bool heard = false;
+        for (int frame = 0; frame < 120; ++frame) {
+            heard = heard || (!clip.empty() && Playing(clip));
+            world->Step(1, kDt);
+        }
+        return heard;
+    }
+    // A point of the room, from its centre in layout units (one to a pixel at 1280 x 800).
+    Vector2 At(float x, float y) {
+        return world->GetStage().Find("Canvas/Room")->Rect().WorldPosition() + Vector2(x, y);
+    }
+    bool Inside(const std::string& thing, const std::string& holder) {
+        return Obj(thing)->Parent() == Obj(holder);
+    }
+    bool Draggable(const std::string& thing) {
+        for (Pretend::IComponent* c : Obj(thing)->ComponentSystem().Components()) {
+            if (auto* active = dynamic_cast<Pretend::PtdComponentActive*>(c)) {
+                return active->IsActive();
+            }
+        }
+        return false;
     }
 
-    Pretend::PtdParticleController* Effect(const std::string& path) {
-        Node* n = Find(path);
-        return n != nullptr ? n->GetBehaviour<Pretend::PtdParticleController>() : nullptr;
-    }
-    // Particles of the effect that can be seen now.
-    static int Visible(const Pretend::PtdParticleController& effect) {
-        int n = 0;
-        for (const Pretend::PtdParticle* p : effect.GetParticles()) {
-            n += p->GetNode().IsActiveInHierarchy() && p->GetNode().GetImage()->Alpha() > 0.0f ? 1 : 0;
+    // Everything the save keeps of each saved object, a line per object: which object holds it, where it is
+    // on the screen, how it looks, and what each of its components holds.
+    std::map<std::string, std::string> RoomState() {
+        std::map<std::string, std::string> state;
+        for (Pretend::PtdObject* obj : Game()->SaveableObjects()) {
+            std::ostringstream line;
+            const Node& node = obj->GetNode();
+            const Vector2 at = node.Rect().WorldPosition();
+            line << "in " << (obj->Parent() != nullptr ? obj->Parent()->ObjectId() : "-") << " at "
+                 << std::lround(at.x) << "," << std::lround(at.y);
+            if (node.GetImage() != nullptr) {
+                line << " alpha " << std::lround(node.GetImage()->Alpha() * 100.0f);
+            }
+            for (Pretend::IComponent* c : obj->ComponentSystem().Components()) {
+                if (auto* active = dynamic_cast<Pretend::PtdComponentActive*>(c)) {
+                    line << (active->IsActive() ? " on" : " off");
+                }
+                if (auto* spot = dynamic_cast<Pretend::PtdDragCounterReceiver*>(c)) {
+                    line << " rubs " << spot->Counter();
+                }
+                if (auto* tool = dynamic_cast<Pretend::PtdDragCounter*>(c)) {
+                    line << " spots done " << tool->CounterDone();
+                }
+                if (auto* tap = dynamic_cast<Pretend::PtdTappable*>(c)) {
+                    line << " tap " << tap->Index();
+                }
+                if (auto* counter = dynamic_cast<Pretend::PtdCounter*>(c)) {
+                    line << " count " << counter->Current();
+                }
+            }
+            state[obj->ObjectId()] = line.str();
         }
-        return n;
+        return state;
     }
 
-    std::filesystem::path m_extra;
+    // Half the room: some spots clean, some rubbed once or twice, two toys in the basket, the towel on its
+    // rail, the running tap, the plug on its hook, a folded towel on the floor.
+    void CleanHalf() {
+        CleanWith("Sponge", {"Tile1", "Tub2"});
+        PickUp("Sponge");
+        Rub("Tile4", 1);
+        Lift();
+        world->Step(40, kDt);
+        PickUp("Cloth");
+        Rub("Mirror2", 1);
+        Lift();
+        world->Step(40, kDt);
+        DropOn("Duck", Where("Basket"));
+        DropOn("Fish", Where("Basket"));
+        DropOn("Towel", Where("Rail/Hang"));
+        DropOn("Plug", Where("Hook"));
+        DropOn("Fold3", At(-230, -250));
+        for (int i = 0; i < 2; ++i) {
+            world->Tap(OnScreen("Tap"));
+            world->Step(20, kDt);
+        }
+        world->Step(60, kDt);
+    }
+
+    std::string CleaningFile() const {
+        std::ifstream in(m_data / "cleaning.txt", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    bool m_pictures = false;
+    std::filesystem::path m_data;
     std::unique_ptr<HeadlessWorld> world;
-    std::vector<std::string> heard;
+    std::string m_held;
     Vector2 m_finger;
     float m_jiggle = 3.0f;
 };
 
 }  // namespace
 
-TEST_F(BathroomRoom, RubbingEachSpotThreeTimesCleansItAndTheLastSpotFinishesTheSponge) {
-    SavePicture("bathroom.png");
-    const std::vector<std::string> spots = {"Spot1", "Spot2", "Spot3"};
-    PickUpSponge();
-    for (size_t i = 0; i < spots.size(); ++i) {
-        const std::string& spot = spots[i];
-        auto* receiver = Comp<Pretend::PtdDragCounterReceiver>(spot);
-        ASSERT_NE(receiver, nullptr) << spot;
-        EXPECT_EQ(receiver->Counter(), i == 1 ? 1 : 0) << spot << ": only the picture's rub so far";
+// The room played clean on a tablet and on a wide phone; with SCOUR_SCREENSHOT_DIR set it takes the pictures
+// of the game on the way.
+class BathroomOnScreen : public BathroomRoom, public ::testing::WithParamInterface<Vector2> {
+protected:
+    void SetUp() override {
+        m_pictures = true;
+        BathroomRoom::SetUp();
+    }
+    Vector2 Screen() const override { return GetParam(); }
+};
+
+TEST_P(BathroomOnScreen, PlayedCleanFromTheLobbyTheRoomBurstsIntoConfettiIsRecordedAndTheLobbySparkles) {
+    // The sponge raises dust while it rubs, a clean spot twinkles; each tool has its own sound.
+    PickUp("Sponge");
+    CarryTo(OnScreen("Tile1"));
+    int dust = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Jiggle();
+        dust = std::max(dust, Visible("Sponge/Dust"));
+    }
+    EXPECT_GE(dust, 3) << "dust while rubbing";
+    EXPECT_TRUE(Playing("scrub"));
+    for (const std::string& spot : kSpongeSpots) {
         RubClean(spot);
-        EXPECT_EQ(receiver->Counter(), 3) << spot;
-        EXPECT_FALSE(receiver->IsActive()) << spot;
-        EXPECT_EQ(Heard(spot + " ev_spot_clean"), 1) << spot;
-        EXPECT_LT(Find(spot)->GetImage()->Alpha(), 0.01f) << spot << " fades out with its last rub";
-        EXPECT_NEAR(Find(spot)->Rect().LocalRotation(), 0.0f, 1e-3f) << spot << " wobbles back upright";
-        if (i == 0) {
-            // Mid-play: the tap running, the first spot gone, the second wobbling under the sponge.
-            world->Tap(OnScreen("Tap"), 1);
-            world->Step(16, kDt);
-            world->Tap(OnScreen("Tap"), 1);
-            CarrySpongeTo(OnScreen("Spot2") + Vector2(40, 50));
-            for (int frame = 0; frame < 8; ++frame) {
-                Jiggle();
-            }
-            SavePicture("bathroom_play.png");
-        }
-        if (i + 1 < spots.size()) {
-            EXPECT_EQ(Heard("sponge ev_bathroom_clean"), 0);
-        }
+        EXPECT_EQ(Find(spot)->GetImage()->Alpha(), 0.0f) << spot << " is gone once clean";
     }
-    EXPECT_EQ(Heard("sponge ev_bathroom_clean"), 1);
-    auto* sponge = Comp<Pretend::PtdDragCounter>("Sponge");
-    EXPECT_TRUE(sponge->IsDone());
-    const Vector2 parked = OnScreen("Sponge");
-    Lift();
-    world->Step(60, kDt);
-    EXPECT_EQ(OnScreen("Sponge"), parked) << "the finishing drag leaves the sponge where it is";
-    EXPECT_EQ(Heard("sponge ev_bathroom_clean"), 1);
-}
-
-TEST_F(BathroomRoom, RubbingBesideASpotCountsNothing) {
-    const Vector2 spot = OnScreen("Spot1");
-    const Vector2 spotSize = Find("Spot1")->Rect().Size();
-    const Vector2 spongeSize = Obj("Sponge")->RootTransform().Size();
-    const Vector2 onTheFloor = Obj("Sponge")->RootTransform().AnchoredPosition();
-    PickUpSponge();
-    // Just below the spot, one unit short of touching it.
-    CarrySpongeTo({spot.x, spot.y - (spotSize.y + spongeSize.y) / 2.0f - 4.0f});
-    for (int frame = 0; frame < 40; ++frame) {
-        Jiggle();
-    }
-    for (const char* id : {"Spot1", "Spot2", "Spot3"}) {
-        EXPECT_EQ(Comp<Pretend::PtdDragCounterReceiver>(id)->Counter(), 0) << id;
-    }
-    EXPECT_FALSE(Sfx()->IsSoundPlaying("scrub"));
-    Lift();
-    world->Step(40, kDt);
-    EXPECT_EQ(Obj("Sponge")->RootTransform().AnchoredPosition(), onTheFloor) << "back on the floor";
-}
-
-TEST_F(BathroomRoom, SpongeFlickedPastTheCornerStaysWholeOnTheScreenAndItsGlowGoesOutForGood) {
-    Node* glow = Find("SpongeGlow");
-    ASSERT_NE(glow, nullptr);
-    const Vector2 home = OnScreen("Sponge");
-    world->Step(8, kDt);
-    EXPECT_TRUE(glow->IsActiveSelf()) << "it glows until the child finds the sponge";
-    EXPECT_NE(glow->Rect().LocalScale(), Vector2(1, 1)) << "and breathes";
-
-    PickUpSponge();
-    EXPECT_TRUE(glow->IsActiveSelf()) << "still inside the dead zone";
-    MoveFinger({-900, -700});  // a quick flick down and left, far past the corner of the screen
-    Vector2 corners[4];
-    Obj("Sponge")->RootTransform().WorldCorners(corners);
-    for (const Vector2& c : corners) {
-        EXPECT_GE(c.x, 0.0f);
-        EXPECT_GE(c.y, 0.0f);
-    }
-    EXPECT_EQ(OnScreen("Sponge"), Vector2(75, 50)) << "held in the corner of the room";
-    EXPECT_FALSE(glow->IsActiveSelf());
-    MoveFinger({300, 0});
-    EXPECT_EQ(OnScreen("Sponge"), Vector2(75, 50)) << "the finger is still far left of the room";
-    MoveFinger({1000, 0});
-    EXPECT_EQ(OnScreen("Sponge").y, 50.0f) << "sliding along the bottom";
-    EXPECT_GT(OnScreen("Sponge").x, 75.0f);
-    Lift();
-    world->Step(40, kDt);
-    EXPECT_EQ(OnScreen("Sponge"), home);
-    EXPECT_FALSE(glow->IsActiveSelf()) << "out for good";
-}
-
-TEST_F(BathroomRoom, DroppedTowelIsBackOnItsRailAfterItsReturnTween) {
-    Pretend::PtdObject* towel = Obj("Towel");
-    const Vector2 home = OnScreen("Towel");
-    Node* rail = towel->GetNode().Parent();
-    ASSERT_EQ(rail->Name(), "TowelRail");
-    world->Drag(home, {640, 300}, 6);
-    EXPECT_NE(OnScreen("Towel"), home);
-    EXPECT_EQ(towel->GetNode().Parent(), rail) << "back under its rail at once, moving home from there";
-    auto* snap = Comp<Pretend::PtdDragSnapBack>("Towel");
-    EXPECT_TRUE(snap->IsReturning());
-    world->Step(26, kDt);  // 0.4 s and the frame that reports the end
-    EXPECT_FALSE(snap->IsReturning());
-    EXPECT_EQ(OnScreen("Towel"), home);
-    EXPECT_FALSE(towel->IsInAction());
-    world->Drag(home, {home.x + 200, home.y}, 4);
-    EXPECT_TRUE(snap->IsReturning()) << "draggable again";
-}
-
-TEST_F(BathroomRoom, TapCycleSurvivesLeavingAndEnteringTheRoomAgain) {
-    auto sprite = [this] { return Find("Tap")->GetImage()->GetSprite()->Path(); };
-    EXPECT_EQ(sprite(), "sprites/bathroom/tap_off");
-    world->Tap(OnScreen("Tap"));
-    world->Step(20, kDt);
-    EXPECT_EQ(Comp<Pretend::PtdTappable>("Tap")->Index(), 1);
-    EXPECT_EQ(sprite(), "sprites/bathroom/tap_drip");
-    world->Tap(OnScreen("Tap"));
-    EXPECT_TRUE(Sfx()->IsSoundPlaying("splash"));
-    EXPECT_EQ(Heard("tap ev_tap_run"), 1);
-    world->Step(20, kDt);
-    EXPECT_EQ(sprite(), "sprites/bathroom/tap_run");
-
-    world->Tap(Find("Home")->Rect().WorldPosition());
     world->Step(1, kDt);
+    EXPECT_TRUE(Playing("twinkle"));
+    int twinkling = 0;
+    for (const Pretend::PtdParticleController* c : Game()->m_gameParticles) {
+        twinkling += c->IsAnimated() ? 1 : 0;
+    }
+    EXPECT_GE(twinkling, 1);
+    Lift();
+    world->Step(40, kDt);
+    EXPECT_TRUE(Comp<Pretend::PtdDragCounter>("Sponge")->IsDone());
+    EXPECT_EQ(Cleaned(), 1);
+
+    PickUp("Cloth");
+    CarryTo(OnScreen("Mirror1"));
+    Jiggle();
+    EXPECT_TRUE(Playing("squeak"));
+    RubClean("Mirror1");
+    RubClean("Mirror2");
+    RubClean("Mirror3");
+    Lift();
+    world->Step(40, kDt);
+    Picture("bathroom-half", 1);
+    PickUp("Shower");
+    EXPECT_TRUE(Effect("Shower/Spray")->IsAnimated()) << "the shower splashes";
+    CarryTo(OnScreen("Puddle1"));
+    Jiggle();
+    EXPECT_TRUE(Playing("spray"));
+    RubClean("Puddle1");
+    EXPECT_GE(Visible("Shower/Spray"), 1);
+    RubClean("Puddle2");
+    Lift();
+    world->Step(40, kDt);
+    EXPECT_EQ(Cleaned(), 3);
+
+    for (const std::string& toy : kToys) {
+        EXPECT_TRUE(DropOn(toy, Where("Basket"), "plop")) << toy;
+        EXPECT_TRUE(Inside(toy, "Basket")) << toy;
+    }
+    EXPECT_TRUE(DropOn("Towel", Where("Rail/Hang"), "pop2"));
+    EXPECT_TRUE(Inside("Towel", "Rail"));
+    EXPECT_EQ(Cleaned(), 8);
+    EXPECT_FALSE(Effect("Confetti/Burst")->IsAnimated()) << "one thing is still to do";
+    EXPECT_EQ(CleaningFile().find("bathroom"), std::string::npos);
+
+    PickUp("Plug");
+    CarryTo(Where("Hook"));
+    Lift();
+    EXPECT_EQ(Cleaned(), 9);
+    EXPECT_TRUE(Playing("gurgle"));
+    EXPECT_TRUE(Playing("fanfare"));
+    EXPECT_TRUE(Effect("Confetti/Burst")->IsAnimated());
+    world->Step(100, kDt);
+    EXPECT_GE(Visible("Confetti/Burst"), 10);
+    Picture("bathroom-confetti", 1);
+    EXPECT_EQ(Find("Water")->GetImage()->Alpha(), 0.0f) << "the drain swallowed the dirty water";
+    EXPECT_NE(CleaningFile().find("bathroom"), std::string::npos) << CleaningFile();
+
+    TapAt("Canvas/Room/Home");
+    ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
+    world->Step(4, kDt);
+    Picture("lobby-bathroom-clean", 30);
+    EXPECT_TRUE(world->GetStage().Find("Canvas/Room/Bathroom/Sparkle")->IsActiveSelf());
+    EXPECT_FALSE(world->GetStage().Find("Canvas/Room/Kitchen/Sparkle")->IsActiveSelf());
+
+    // Back in the clean room nothing is announced again.
     EnterFromLobby();
-    world->Step(1, kDt);
-    EXPECT_EQ(Comp<Pretend::PtdTappable>("Tap")->Index(), 2);
-    EXPECT_EQ(sprite(), "sprites/bathroom/tap_run") << "still running when the child comes back";
-    world->Tap(OnScreen("Tap"));
-    world->Step(1, kDt);
-    EXPECT_EQ(Comp<Pretend::PtdTappable>("Tap")->Index(), 0);
-    EXPECT_EQ(sprite(), "sprites/bathroom/tap_off");
+    world->Step(20, kDt);
+    EXPECT_EQ(Cleaned(), 9);
+    EXPECT_FALSE(Effect("Confetti/Burst")->IsAnimated());
 }
 
-TEST_F(BathroomRoom, ToyStripGlidesAfterAFlickAndStopsWithinItsLimits) {
-    auto* strip = Find("ToyShelf/Toys")->GetBehaviour<Pretend::PtdScrollable>();
-    ASSERT_NE(strip, nullptr);
-    const Vector2 limit = strip->m_limit;
-    ASSERT_LT(limit.x, limit.y);
-    auto x = [this] { return Find("ToyShelf/Toys")->Rect().AnchoredPosition().x; };
-    EXPECT_EQ(x(), limit.y) << "the first toys show at the start";
+INSTANTIATE_TEST_SUITE_P(TabletAndPhone, BathroomOnScreen,
+                         ::testing::Values(Vector2(1280, 800), Vector2(2340, 1080)),
+                         [](const ::testing::TestParamInfo<Vector2>& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
+                         });
 
-    // A flick that starts on a toy: quick movements, then the finger lets go while moving.
-    Vector2 finger = OnScreen("Boat");
-    world->Backend().Down(finger);
-    world->Step(1, kDt);
-    for (int i = 0; i < 8; ++i) {
-        finger.x -= 30.0f;
-        world->Backend().Move(finger);
-        world->Step(1, kDt);
-    }
-    const float released = x();
-    EXPECT_LT(released, limit.y - 150.0f) << "a drag on a toy scrolls the strip";
-    world->Backend().Up(finger);
-    world->Step(1, kDt);
-    float last = x();
-    int frames = 0;
-    for (; frames < 256 && strip->Scroller()->Velocity().x != 0.0f; ++frames) {
-        world->Step(1, kDt);
-        ASSERT_LE(x(), last) << "glides on the way it was flicked";
-        ASSERT_GE(x(), limit.x);
-        last = x();
-    }
-    EXPECT_LT(frames, 256) << "the glide stops";
-    EXPECT_LT(x(), released) << "it glided on after the release";
-    const float stopped = x();
-    world->Step(10, kDt);
-    EXPECT_EQ(x(), stopped);
+struct ComeBackCase {
+    const char* how;
+    bool quit;
+};
 
-    // A long drag the other way stops at the first toy.
-    world->Drag(OnScreen("Fish"), {OnScreen("Fish").x + 2000, OnScreen("Fish").y}, 10);
-    world->Step(128, kDt);
-    EXPECT_EQ(x(), limit.y);
-    EXPECT_EQ(Comp<Pretend::PtdTappable>("Fish")->Index(), 0) << "a drag is not a tap";
+class BathroomComesBack : public BathroomRoom, public ::testing::WithParamInterface<ComeBackCase> {};
+
+TEST_P(BathroomComesBack, EverySpotToyTowelTapAndThePlugAreAsTheyWereLeft) {
+    CleanHalf();
+    ASSERT_TRUE(Inside("Duck", "Basket"));
+    ASSERT_TRUE(Inside("Towel", "Rail"));
+    ASSERT_FALSE(Inside("Fold3", "Stack"));
+    ASSERT_GT(Spot("Mirror2")->Counter(), 0);
+    ASSERT_FALSE(Spot("Mirror2")->IsDone());
+    ASSERT_EQ(Cleaned(), 4) << "two toys, the towel and the plug";
+    const std::map<std::string, std::string> before = RoomState();
+
+    if (GetParam().quit) {
+        Quit();
+        Start();
+        EnterFromMenu();
+    } else {
+        TapAt("Canvas/Room/Home");
+        EnterFromLobby();
+    }
+    world->Step(60, kDt);
+    const std::map<std::string, std::string> after = RoomState();
+    for (const auto& [id, line] : before) {
+        EXPECT_EQ(after.count(id) == 1 ? after.at(id) : "missing", line) << id;
+    }
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_FALSE(Draggable("Duck")) << "a toy in the basket stays there";
+    EXPECT_TRUE(Draggable("Boat"));
+    EXPECT_EQ(Find("Water")->GetImage()->Alpha(), 0.0f);
+    EXPECT_FALSE(Effect("Confetti/Burst")->IsAnimated());
+
+    // The room goes on from there: the rest done, it is clean.
+    CleanWith("Sponge", {"Tile2", "Tile3", "Tile4", "Tub1", "Tub3"});
+    CleanWith("Cloth", kMirrorSpots);
+    CleanWith("Shower", kPuddles);
+    DropOn("Boat", Where("Basket"));
+    EXPECT_FALSE(Effect("Confetti/Burst")->IsAnimated());
+    DropOn("Ball", Where("Basket"));
+    EXPECT_EQ(Cleaned(), 9);
+    EXPECT_TRUE(Effect("Confetti/Burst")->IsAnimated());
+    EXPECT_NE(CleaningFile().find("bathroom"), std::string::npos);
 }
 
-TEST_F(BathroomRoom, HomeButtonLeavesForTheLobby) {
-    world->Tap(Find("Home")->Rect().WorldPosition());
-    world->Step(1, kDt);
-    EXPECT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
-    EXPECT_EQ(world->Rt().Scenes().ActiveIndex(), 2);
+INSTANTIATE_TEST_SUITE_P(LeavingAndQuitting, BathroomComesBack,
+                         ::testing::Values(ComeBackCase{"LeftForTheLobby", false},
+                                           ComeBackCase{"QuitAndStartedAgain", true}),
+                         [](const ::testing::TestParamInfo<ComeBackCase>& info) { return info.param.how; });
+
+TEST_F(BathroomRoom, ToysAndTowelsLetGoElsewhereFallToTheFloorAndCanBeTakenAgain) {
+    const float floorY = OnScreen("Boat").y;
+    DropOn("Duck", At(-130, 80));
+    EXPECT_FALSE(Inside("Duck", "Basket"));
+    EXPECT_NEAR(OnScreen("Duck").y, floorY, 20.0f) << "it fell to the floor";
+    EXPECT_TRUE(Draggable("Duck"));
+    DropOn("Towel", Where("Tub"));
+    EXPECT_FALSE(Inside("Towel", "Rail")) << "only the rail takes the towel";
+    DropOn("Duck", Where("Rail/Hang"));
+    EXPECT_FALSE(Inside("Duck", "Rail")) << "the rail takes only the towel";
+    EXPECT_EQ(Cleaned(), 0);
+
+    // A folded towel taken off the shelf falls where the duck was, the others close up; put back it goes on
+    // top.
+    const Vector2 second = OnScreen("Fold2");
+    DropOn("Fold1", At(-230, -250));
+    EXPECT_FALSE(Inside("Fold1", "Stack"));
+    EXPECT_LT(OnScreen("Fold2").y, second.y - 20.0f) << "the stack closed up";
+    EXPECT_LT(std::abs(OnScreen("Fold1").y - floorY), 80.0f) << "it lies on the floor";
+    EXPECT_TRUE(DropOn("Fold1", Where("Stack"), "flump"));
+    EXPECT_TRUE(Inside("Fold1", "Stack"));
+    EXPECT_GT(OnScreen("Fold1").y, OnScreen("Fold3").y + 20.0f) << "on top of the others";
 }
 
-TEST_F(BathroomRoom, ARubRaisesDustACleanedSpotTwinklesAndTheCleanRoomBurstsIntoConfetti) {
-    Pretend::PtdParticleController* dust = Effect("Sponge/Dust");
-    Pretend::PtdParticleController* confetti = Effect("Confetti/Burst");
-    ASSERT_NE(dust, nullptr);
-    ASSERT_NE(confetti, nullptr);
-    ASSERT_EQ(Game()->m_gameParticles.size(), 3u) << "one twinkle per spot";
-    EXPECT_FALSE(dust->IsAnimated());
+TEST_F(BathroomRoom, ThePlugLetGoBesideItsHookGoesBackIntoTheDrainAndTheWaterStays) {
+    const Vector2 drain = OnScreen("Plug");
+    DropOn("Plug", At(-130, 80));
+    EXPECT_LT(Vector2::Distance(OnScreen("Plug"), drain), 0.5f);
+    EXPECT_EQ(Find("Water")->GetImage()->Alpha(), 1.0f);
+    EXPECT_EQ(Cleaned(), 0);
+    DropOn("Plug", Where("Hook"));
+    EXPECT_EQ(Cleaned(), 1);
+    EXPECT_EQ(Find("Water")->GetImage()->Alpha(), 0.0f);
+    EXPECT_FALSE(Draggable("Plug")) << "it stays on its hook";
+}
 
-    PickUpSponge();
-    EXPECT_TRUE(dust->IsAnimated()) << "picking the sponge up to rub raises dust";
-    CarrySpongeTo(OnScreen("Spot1"));
-    int mostDust = 0;
-    for (int frame = 0; frame < 40; ++frame) {
-        Jiggle();
-        mostDust = std::max(mostDust, Visible(*dust));
-    }
-    EXPECT_GE(mostDust, 4);
-    // The puffs go where the sponge goes.
-    const Vector2 sponge = OnScreen("Sponge");
-    for (const Pretend::PtdParticle* p : dust->GetParticles()) {
-        EXPECT_LT((p->GetNode().Rect().WorldPosition() - sponge).Length(), 400.0f);
-    }
-    SavePicture("bathroom_dust.png");
-
-    // The spot's event comes from the end of its last wobble, inside its object's update: the twinkle it
-    // starts plays out, and the rest of the room goes on.
-    RubClean("Spot1");
-    EXPECT_EQ(Heard("Spot1 ev_spot_clean"), 1);
-    const Pretend::PtdParticleController* twinkle = nullptr;
-    for (Pretend::PtdParticleController* c : Game()->m_gameParticles) {
-        if (c->IsAnimated()) {
-            EXPECT_EQ(twinkle, nullptr) << "one effect for one spot";
-            twinkle = c;
-        }
-    }
-    ASSERT_NE(twinkle, nullptr);
-    EXPECT_EQ(twinkle->GetNode().Rect().WorldPosition(), OnScreen("Spot1"));
+TEST_F(BathroomRoom, SoapFoamsWhereItIsTappedAndTheTapTurnsThroughItsStates) {
+    world->Tap(OnScreen("Soap") + Vector2(20, 0));
     world->Step(1, kDt);
-    EXPECT_TRUE(Sfx()->IsSoundPlaying("twinkle")) << "from the next update on";
-    // The sponge out of the way, and the picture when the most glints are showing.
-    MoveFinger({0, 150});
-    int mostGlints = 0;
-    for (int frame = 0; frame < 40; ++frame) {
-        world->Step(1, kDt);
-        if (Visible(*twinkle) > mostGlints) {
-            mostGlints = Visible(*twinkle);
-            SavePicture("bathroom_twinkle.png");
-        }
-    }
-    EXPECT_GE(mostGlints, 5);
-    for (int frame = 0; frame < 256 && twinkle->IsAnimated(); ++frame) {
-        world->Step(1, kDt);
-    }
-    EXPECT_FALSE(twinkle->IsAnimated()) << "a twinkle burst ends";
+    EXPECT_TRUE(Playing("foam"));
+    world->Tap(OnScreen("Soap") - Vector2(30, 0));
+    world->Step(1, kDt);
+    const auto& foam = Comp<Pretend::PtdRenderer>("Soap")->Showings();
+    ASSERT_EQ(foam.size(), 2u);
+    EXPECT_NEAR(foam[0]->Rect().WorldPosition().x - foam[1]->Rect().WorldPosition().x, 50.0f, 0.5f)
+        << "each where it was tapped";
 
-    RubClean("Spot2");
-    RubClean("Spot3");
-    ASSERT_EQ(Heard("sponge ev_bathroom_clean"), 1);
-    EXPECT_TRUE(confetti->IsAnimated());
-    Lift();
-    // Pieces fall in from above the room.
-    world->Step(128, kDt);
-    int inView = 0;
-    for (const Pretend::PtdParticle* p : confetti->GetParticles()) {
-        const Vector2 at = p->GetNode().Rect().WorldPosition();
-        inView += at.x >= 0 && at.x <= 1280 && at.y >= 0 && at.y <= 800 ? 1 : 0;
-    }
-    EXPECT_GE(inView, 10);
-    SavePicture("bathroom_confetti.png");
-    for (int frame = 0; frame < 64 * 30 && confetti->IsAnimated(); ++frame) {
+    for (int i = 0; i < 3; ++i) {
+        world->Tap(OnScreen("Tap"));
         world->Step(1, kDt);
+        EXPECT_EQ(Comp<Pretend::PtdTappable>("Tap")->Index(), (i + 1) % 3);
+        world->Step(20, kDt);
     }
-    EXPECT_FALSE(confetti->IsAnimated()) << "every piece falls out below and the burst ends";
-    EXPECT_FALSE(confetti->GetNode().IsActiveSelf());
+    EXPECT_EQ(Cleaned(), 0) << "the tap and the soap are toys";
+}
+
+TEST_F(BathroomRoom, AHandShowsWhatToDoAfterAWhileWithoutATouchAndATouchSendsItAway) {
+    Node* handNode = Find("HintHand");
+    auto* hand = handNode->GetBehaviour<Ostrel::Cleaning::ScourHintHand>();
+    ASSERT_NE(hand, nullptr);
+    world->Step(64 * 3, kDt);
+    EXPECT_FALSE(hand->IsShowing()) << "three seconds are not long enough";
+    world->Step(64 * 3, kDt);
+    ASSERT_TRUE(hand->IsShowing());
+    EXPECT_EQ(hand->Shown(), 0) << "the sponge to the first tile";
+    world->Step(32, kDt);
+    EXPECT_GT(handNode->GetImage()->Alpha(), 0.5f);
+
+    world->Backend().Down(Where("Wall") + Vector2(0, 300));
+    world->Step(1, kDt);
+    EXPECT_FALSE(hand->IsShowing());
+    world->Backend().Up(Where("Wall") + Vector2(0, 300));
+    world->Step(8, kDt);
+    EXPECT_LT(handNode->GetImage()->Alpha(), 0.01f);
+
+    // With the sponge's and the cloth's work done the hand shows the shower.
+    CleanWith("Sponge", kSpongeSpots);
+    CleanWith("Cloth", kMirrorSpots);
+    world->Step(64 * 7, kDt);
+    ASSERT_TRUE(hand->IsShowing());
+    EXPECT_EQ(hand->Shown(), static_cast<int>(kSpongeSpots.size() + kMirrorSpots.size()));
 }

@@ -68,10 +68,7 @@ struct Pending {
     const char* type;
     const char* room;
 };
-const std::vector<Pending> kPending = {
-    {"PtdDragDrop", "bathroom"}, {"PtdLayerable", "bathroom"}, {"PtdDust", "bathroom"},
-    {"PtdSplash", "bathroom"},   {"PtdTwinkle", "bathroom"},   {"PtdConfetti", "bathroom"},
-};
+const std::vector<Pending> kPending = {};
 
 using Usage = std::map<std::string, std::set<std::string>>;
 
