@@ -27,8 +27,13 @@ void ScourHintGlow::Awake() {
 }
 
 void ScourHintGlow::Start() {
-    if (m_target != nullptr) {
-        m_targetStart = m_target->Rect().WorldPosition();
+    if (m_target == nullptr) {
+        return;
+    }
+    m_targetStart = m_target->Rect().WorldPosition();
+    // A target that comes back from the save away from the glow was found on an earlier visit.
+    if (!GetNode().Rect().ContainsWorldPoint(m_targetStart)) {
+        GetNode().SetActive(false);
     }
 }
 

@@ -9,7 +9,8 @@ namespace Ostrel::Cleaning {
 // A soft light that breathes behind something a child should try, instead of words the child cannot read
 // yet. It goes out for good once its target has been moved from where it lay at the start (the child has
 // found the sponge) or taken away, or when something else switches its node off (the title's bubble on its
-// first tap).
+// first tap). A target that is not under the glow when the scene starts has been moved on an earlier visit:
+// no glow then.
 class ScourHintGlow : public Vantry::Platform::Behaviour {
 public:
     VANTRY_BEHAVIOUR(ScourHintGlow)

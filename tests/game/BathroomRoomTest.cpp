@@ -28,8 +28,10 @@
 #include "pretend/effects/PtdParticle.h"
 #include "pretend/effects/PtdParticleController.h"
 #include "pretend/effects/PtdRenderer.h"
+#include "pretend/input/CScrollable.h"
 #include "pretend/input/PtdDragCounter.h"
 #include "pretend/input/PtdDragCounterReceiver.h"
+#include "pretend/input/PtdScrollable.h"
 #include "pretend/input/PtdTappable.h"
 #include "pretend/logic/PtdCounter.h"
 #include "testkit/HeadlessWorld.h"
@@ -409,6 +411,7 @@ TEST_P(BathroomOnScreen, PlayedCleanFromTheLobbyTheRoomBurstsIntoConfettiIsRecor
     // Back in the clean room nothing is announced again.
     EnterFromLobby();
     world->Step(20, kDt);
+    EXPECT_FALSE(Find("SpongeGlow")->IsActiveSelf()) << "no glow where the sponge was before it was used";
     EXPECT_EQ(Cleaned(), 9);
     EXPECT_FALSE(Effect("Confetti/Burst")->IsAnimated());
 }
@@ -495,6 +498,109 @@ TEST_F(BathroomRoom, ToysAndTowelsLetGoElsewhereFallToTheFloorAndCanBeTakenAgain
     EXPECT_TRUE(DropOn("Fold1", Where("Stack"), "flump"));
     EXPECT_TRUE(Inside("Fold1", "Stack"));
     EXPECT_GT(OnScreen("Fold1").y, OnScreen("Fold3").y + 20.0f) << "on top of the others";
+}
+
+TEST_F(BathroomRoom, RubbingBesideASpotCountsNothing) {
+    const Vector2 spot = OnScreen("Tile1");
+    const Vector2 spotSize = Find("Tile1")->Rect().Size();
+    const Vector2 spongeSize = Obj("Sponge")->RootTransform().Size();
+    const Vector2 home = OnScreen("Sponge");
+    PickUp("Sponge");
+    // Just above the spot, a few units short of touching it; on the way the sponge may brush others.
+    CarryTo({spot.x, spot.y + (spotSize.y + spongeSize.y) / 2.0f + 4.0f});
+    world->Step(64, kDt);
+    std::vector<int> before;
+    for (const std::string& id : kSpongeSpots) {
+        before.push_back(Spot(id)->Counter());
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        Jiggle();
+        EXPECT_FALSE(Playing("scrub"));
+    }
+    for (size_t i = 0; i < kSpongeSpots.size(); ++i) {
+        EXPECT_EQ(Spot(kSpongeSpots[i])->Counter(), before[i]) << kSpongeSpots[i];
+    }
+    EXPECT_EQ(Spot("Tile1")->Counter(), 0);
+    Lift();
+    world->Step(40, kDt);
+    EXPECT_EQ(OnScreen("Sponge"), home) << "back on the floor";
+}
+
+TEST_F(BathroomRoom, SpongeFlickedPastTheCornerStaysWholeOnTheScreenAndItsGlowGoesOutForGood) {
+    Node* glow = Find("SpongeGlow");
+    ASSERT_NE(glow, nullptr);
+    const Vector2 home = OnScreen("Sponge");
+    const Vector2 half = Obj("Sponge")->RootTransform().Size() * 0.5f;
+    world->Step(8, kDt);
+    EXPECT_TRUE(glow->IsActiveSelf()) << "it glows until the child finds the sponge";
+    EXPECT_NE(glow->Rect().LocalScale(), Vector2(1, 1)) << "and breathes";
+
+    PickUp("Sponge");
+    EXPECT_TRUE(glow->IsActiveSelf()) << "still inside the dead zone";
+    MoveFinger({-1500, -700});  // a quick flick down and left, far past the corner of the screen
+    Vector2 corners[4];
+    Obj("Sponge")->RootTransform().WorldCorners(corners);
+    for (const Vector2& c : corners) {
+        EXPECT_GE(c.x, 0.0f);
+        EXPECT_GE(c.y, 0.0f);
+    }
+    EXPECT_EQ(OnScreen("Sponge"), half) << "held in the corner of the room";
+    EXPECT_FALSE(glow->IsActiveSelf());
+    MoveFinger({300, 0});
+    EXPECT_EQ(OnScreen("Sponge"), half) << "the finger is still far left of the room";
+    MoveFinger({1000, 0});
+    EXPECT_EQ(OnScreen("Sponge").y, half.y) << "sliding along the bottom";
+    EXPECT_GT(OnScreen("Sponge").x, half.x);
+    Lift();
+    world->Step(40, kDt);
+    EXPECT_EQ(OnScreen("Sponge"), home);
+    EXPECT_FALSE(glow->IsActiveSelf()) << "out for good";
+}
+
+TEST_F(BathroomRoom, StickerStripGlidesAfterAFlickStopsWithinItsLimitsAndASingleTapSings) {
+    auto* strip = Find("ToyStrip/Toys")->GetBehaviour<Pretend::PtdScrollable>();
+    ASSERT_NE(strip, nullptr);
+    const Vector2 limit = strip->m_limit;
+    ASSERT_LT(limit.x, limit.y);
+    auto x = [this] { return Find("ToyStrip/Toys")->Rect().AnchoredPosition().x; };
+    EXPECT_EQ(x(), limit.y) << "the first stickers show at the start";
+
+    world->Tap(OnScreen("Duckling"));
+    world->Step(1, kDt);
+    EXPECT_TRUE(Playing("piano_d")) << "each sticker sings its note";
+
+    // A flick that starts on a sticker: quick movements, then the finger lets go while moving.
+    Vector2 finger = OnScreen("Sailboat");
+    world->Backend().Down(finger);
+    world->Step(1, kDt);
+    for (int i = 0; i < 8; ++i) {
+        finger.x -= 30.0f;
+        world->Backend().Move(finger);
+        world->Step(1, kDt);
+    }
+    const float released = x();
+    EXPECT_LT(released, limit.y - 150.0f) << "a drag on a sticker scrolls the strip";
+    world->Backend().Up(finger);
+    world->Step(1, kDt);
+    float last = x();
+    int frames = 0;
+    for (; frames < 256 && strip->Scroller()->Velocity().x != 0.0f; ++frames) {
+        world->Step(1, kDt);
+        ASSERT_LE(x(), last) << "glides on the way it was flicked";
+        ASSERT_GE(x(), limit.x);
+        last = x();
+    }
+    EXPECT_LT(frames, 256) << "the glide stops";
+    const float stopped = x();
+    world->Step(10, kDt);
+    EXPECT_EQ(x(), stopped);
+
+    // A long drag the other way stops at the first sticker and sings nothing.
+    world->Drag(OnScreen("Goldfish"), {OnScreen("Goldfish").x + 2000, OnScreen("Goldfish").y}, 10);
+    world->Step(1, kDt);
+    EXPECT_FALSE(Playing("piano_g")) << "a drag is not a tap";
+    world->Step(128, kDt);
+    EXPECT_EQ(x(), limit.y);
 }
 
 TEST_F(BathroomRoom, ThePlugLetGoBesideItsHookGoesBackIntoTheDrainAndTheWaterStays) {
