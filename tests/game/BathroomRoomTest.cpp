@@ -418,9 +418,9 @@ TEST_P(BathroomOnScreen, PlayedCleanFromTheLobbyTheRoomBurstsIntoConfettiIsRecor
 
 INSTANTIATE_TEST_SUITE_P(TabletAndPhone, BathroomOnScreen,
                          ::testing::Values(Vector2(1280, 800), Vector2(2340, 1080)),
-                         [](const ::testing::TestParamInfo<Vector2>& info) {
-                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.y));
+                         [](const ::testing::TestParamInfo<Vector2>& p) {
+                             return std::to_string(static_cast<int>(p.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(p.param.y));
                          });
 
 struct ComeBackCase {
@@ -474,7 +474,7 @@ TEST_P(BathroomComesBack, EverySpotToyTowelTapAndThePlugAreAsTheyWereLeft) {
 INSTANTIATE_TEST_SUITE_P(LeavingAndQuitting, BathroomComesBack,
                          ::testing::Values(ComeBackCase{"LeftForTheLobby", false},
                                            ComeBackCase{"QuitAndStartedAgain", true}),
-                         [](const ::testing::TestParamInfo<ComeBackCase>& info) { return info.param.how; });
+                         [](const ::testing::TestParamInfo<ComeBackCase>& p) { return p.param.how; });
 
 TEST_F(BathroomRoom, ToysAndTowelsLetGoElsewhereFallToTheFloorAndCanBeTakenAgain) {
     const float floorY = OnScreen("Boat").y;
