@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/GameBehaviours.h"
+#include "game/RoomCopy.h"
 #include "game/ScourHintHand.h"
 #include "game/ScourKeepMarks.h"
 #include "platform/Image.h"
@@ -59,25 +60,9 @@ std::vector<std::string>* BedroomEar::s_heard = nullptr;
 
 // The real game, with one listening object added to the bedroom.
 std::filesystem::path BedroomWithEar() {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("scour-bedroom-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "scenes");
-    std::ifstream in(std::filesystem::path(SCOUR_ASSETS_DIR) / "scenes" / "Bedroom.json");
-    nlohmann::ordered_json scene = nlohmann::ordered_json::parse(in);
-    for (auto& root : scene["nodes"]) {
-        if (root.value("name", "") != "Canvas") {
-            continue;
-        }
-        for (auto& child : root["children"]) {
-            if (child.value("name", "") == "Room") {
-                child["children"].push_back(nlohmann::ordered_json::parse(
-                    R"({"name": "Ear", "rect": {"pos": [0, -395], "size": [4, 4]},
-                        "behaviours": [{"type": "PtdObject"}, {"type": "BedroomEar"}]})"));
-            }
-        }
-    }
-    std::ofstream(dir / "scenes" / "Bedroom.json") << scene.dump(1);
-    return dir;
+    return Scour::Testing::RoomWithNode("Bedroom", "bedroom",
+                                        R"({"name": "Ear", "rect": {"pos": [0, -395], "size": [4, 4]},
+                        "behaviours": [{"type": "PtdObject"}, {"type": "BedroomEar"}]})");
 }
 
 const std::vector<std::string> kSmudges = {"Smudge1", "Smudge2", "Smudge3"};

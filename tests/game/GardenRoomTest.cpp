@@ -16,6 +16,7 @@
 #include "audio/SfxManager.h"
 #include "core/VantryEngine.h"
 #include "game/GameBehaviours.h"
+#include "game/RoomCopy.h"
 #include "game/ScourHintHand.h"
 #include "platform/BehaviourRegistry.h"
 #include "platform/Image.h"
@@ -64,25 +65,9 @@ std::vector<std::string>* GardenEar::s_heard = nullptr;
 
 // The real game, with one listening object added to the garden.
 std::filesystem::path GardenWithEar() {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("scour-garden-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "scenes");
-    std::ifstream in(std::filesystem::path(SCOUR_ASSETS_DIR) / "scenes" / "Garden.json");
-    nlohmann::ordered_json scene = nlohmann::ordered_json::parse(in);
-    for (auto& root : scene["nodes"]) {
-        if (root.value("name", "") != "Canvas") {
-            continue;
-        }
-        for (auto& child : root["children"]) {
-            if (child.value("name", "") == "Room") {
-                child["children"].push_back(nlohmann::ordered_json::parse(
-                    R"({"name": "Ear", "rect": {"pos": [0, -398], "size": [2, 2]},
-                        "behaviours": [{"type": "PtdObject"}, {"type": "GardenEar"}]})"));
-            }
-        }
-    }
-    std::ofstream(dir / "scenes" / "Garden.json") << scene.dump(1);
-    return dir;
+    return Scour::Testing::RoomWithNode("Garden", "garden",
+                                        R"({"name": "Ear", "rect": {"pos": [0, -398], "size": [2, 2]},
+                        "behaviours": [{"type": "PtdObject"}, {"type": "GardenEar"}]})");
 }
 
 // What the child has to do in the garden, in the scene's names.
