@@ -337,12 +337,18 @@ TEST_P(BathroomOnScreen, PlayedCleanFromTheLobbyTheRoomBurstsIntoConfettiIsRecor
     for (int frame = 0; frame < 40; ++frame) {
         Jiggle();
         dust = std::max(dust, Visible("Sponge/Dust"));
+        if (frame == 20) {
+            Picture("bathroom-dust", 0);
+        }
     }
     EXPECT_GE(dust, 3) << "dust while rubbing";
     EXPECT_TRUE(Playing("scrub"));
     for (const std::string& spot : kSpongeSpots) {
         RubClean(spot);
         EXPECT_EQ(Find(spot)->GetImage()->Alpha(), 0.0f) << spot << " is gone once clean";
+        if (spot == kSpongeSpots.front()) {
+            Picture("bathroom-twinkle", 16);
+        }
     }
     world->Step(1, kDt);
     EXPECT_TRUE(Playing("twinkle"));
