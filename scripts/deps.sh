@@ -9,7 +9,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
     nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
     libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev clang-format
-    dpkg-dev appstream desktop-file-utils
+    dpkg-dev file appstream desktop-file-utils
 )
 for option in "$@"; do
     case "$option" in
