@@ -111,7 +111,7 @@ read -r x y < <(at Menu Canvas/Play); click "$x" "$y" 1.5
 shot intro
 click $((W / 2)) $((H / 2)) 1.5
 shot lobby
-read -r x y < <(at Lobby Canvas/Room/Bathroom); click "$x" "$y" 1.5
+read -r x y < <(at Lobby Canvas/Room/Doors/Strip/Bathroom); click "$x" "$y" 1.5
 alive
 shot bathroom-dirty
 

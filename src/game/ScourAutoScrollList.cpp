@@ -46,7 +46,13 @@ bool ScourAutoScrollList::OnReceiveEvent(const Vantry::Pretend::BaseSenderEv& ev
     }
     m_isDone[static_cast<size_t>(done - m_items.begin())] = true;
     const auto open = std::find(m_isDone.begin(), m_isDone.end(), false);
-    if (open == m_isDone.end() || m_scrollRect == nullptr) {
+    if (open == m_isDone.end()) {
+        // Nothing left to show: a slide still on its way towards an item done since stops where it is, so
+        // a list whose items are all done at once stays put.
+        m_tweenMove.reset();
+        return true;
+    }
+    if (m_scrollRect == nullptr) {
         return true;
     }
     const float i = static_cast<float>(open - m_isDone.begin());

@@ -17,6 +17,7 @@
 #include "audio/SfxManager.h"
 #include "core/VantryEngine.h"
 #include "game/GameBehaviours.h"
+#include "game/LobbyDoors.h"
 #include "game/ScourHintHand.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -117,7 +118,7 @@ protected:
     }
     void EnterFromLobby() {
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
-        TapAt("Canvas/Room/Bathroom");
+        ASSERT_TRUE(Scour::Testing::OpenLobbyDoor(*world, "Bathroom", kDt));
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Bathroom");
         world->Step(1, kDt);
     }
@@ -411,8 +412,8 @@ TEST_P(BathroomOnScreen, PlayedCleanFromTheLobbyTheRoomBurstsIntoConfettiIsRecor
     ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
     world->Step(4, kDt);
     Picture("lobby-bathroom-clean", 30);
-    EXPECT_TRUE(world->GetStage().Find("Canvas/Room/Bathroom/Sparkle")->IsActiveSelf());
-    EXPECT_FALSE(world->GetStage().Find("Canvas/Room/Kitchen/Sparkle")->IsActiveSelf());
+    EXPECT_TRUE(world->GetStage().Find(Scour::Testing::LobbyDoor("Bathroom") + "/Sparkle")->IsActiveSelf());
+    EXPECT_FALSE(world->GetStage().Find(Scour::Testing::LobbyDoor("Kitchen") + "/Sparkle")->IsActiveSelf());
 
     // Back in the clean room nothing is announced again.
     EnterFromLobby();

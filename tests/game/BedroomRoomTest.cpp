@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/GameBehaviours.h"
+#include "game/LobbyDoors.h"
 #include "game/RoomCopy.h"
 #include "game/ScourHintHand.h"
 #include "game/ScourKeepMarks.h"
@@ -123,7 +124,7 @@ protected:
     }
     void EnterFromLobby() {
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
-        TapAt("Canvas/Room/Bedroom");
+        ASSERT_TRUE(Scour::Testing::OpenLobbyDoor(*world, "Bedroom", kDt));
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Bedroom");
         ASSERT_EQ(world->Rt().Scenes().ActiveIndex(), 6);
         world->Step(1, kDt);
@@ -446,8 +447,8 @@ TEST_F(BedroomRoom, PlayedCleanFromTheLobbyTheRoomIsRecordedAndTheLobbySparklesF
     auto* lobby = world->GetStage().Find("Canvas/Game")->GetBehaviour<Pretend::PtdGameController>();
     EXPECT_FALSE(lobby->GetObjectById("Bedroom")->Tweener().IsTweenPlaying("call"))
         << "the room cleaned last does not call";
-    EXPECT_TRUE(world->GetStage().Find("Canvas/Room/Bedroom/Sparkle")->IsActiveSelf());
-    EXPECT_FALSE(world->GetStage().Find("Canvas/Room/Kitchen/Sparkle")->IsActiveSelf());
+    EXPECT_TRUE(world->GetStage().Find(Scour::Testing::LobbyDoor("Bedroom") + "/Sparkle")->IsActiveSelf());
+    EXPECT_FALSE(world->GetStage().Find(Scour::Testing::LobbyDoor("Kitchen") + "/Sparkle")->IsActiveSelf());
 }
 
 TEST_F(BedroomRoom, RubbingRaisesDustOrSplashesAndEveryCleanThingTwinkles) {

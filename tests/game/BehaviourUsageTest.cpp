@@ -39,9 +39,6 @@ const std::vector<TestOnly> kTestOnly = {
     {"PtdScreenController",
      "turns every landscape screen's scaler and widens the room by 8 %; the game is landscape only, and its "
      "scenes fit every screen shape by their anchors (the piano has its own screen controller)"},
-    {"ScourAutoScrollList",
-     "the lobby shows all five doors and the piano at once on every screen shape: a row that slides to "
-     "the next room to clean would have nowhere to go"},
     {"UIMask",
      "scene files give a node its clipping mask directly, and the piano's screen controller switches its "
      "mask on "

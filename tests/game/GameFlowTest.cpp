@@ -7,6 +7,7 @@
 #include "audio/SfxManager.h"
 #include "core/VantryEngine.h"
 #include "game/GameBehaviours.h"
+#include "game/LobbyDoors.h"
 #include "game/ScourHintHand.h"
 #include "game/ScourSystem.h"
 #include "platform/Image.h"
@@ -118,7 +119,11 @@ TEST_F(GameFlow, EveryDoorOfTheLobbyOpensItsRoomAndEveryRoomLeadsBack) {
     const std::vector<std::string> doors = {"Hallway", "Garden", "Bathroom", "Bedroom", "Kitchen", "Piano"};
     for (const std::string& door : doors) {
         SCOPED_TRACE(door);
-        TapOn("Canvas/Room/" + door);
+        if (door == "Piano") {
+            TapOn("Canvas/Room/Piano");
+        } else {
+            ASSERT_TRUE(Scour::Testing::OpenLobbyDoor(world, door, kDt));
+        }
         ASSERT_EQ(Scene(), door);
         world.Step(4, kDt);
         EXPECT_TRUE(MusicPlaying("bg_game"));
@@ -133,7 +138,7 @@ TEST_F(GameFlow, ANewGameCallsFromEveryRoomAndShowsNoSparkle) {
     for (const char* door : {"Hallway", "Garden", "Bathroom", "Bedroom", "Kitchen"}) {
         SCOPED_TRACE(door);
         EXPECT_TRUE(Obj(door)->Tweener().IsTweenPlaying("call")) << "no room cleaned yet: every room calls";
-        EXPECT_FALSE(Find(std::string("Canvas/Room/") + door + "/Sparkle")->IsActiveSelf());
+        EXPECT_FALSE(Find(Scour::Testing::LobbyDoor(door) + "/Sparkle")->IsActiveSelf());
     }
 }
 
@@ -152,7 +157,7 @@ TEST_F(GameFlow, TheHintHandShowsAfterAWhileWithoutATouchAndATouchStopsIt) {
     EXPECT_EQ(hand->Shown(), 0);
     world.Step(8, kDt);
     EXPECT_GT(handNode->GetImage()->Alpha(), 0.5f);
-    const Vector2 door = Find("Canvas/Room/Bathroom")->Rect().WorldPosition();
+    const Vector2 door = Find(Scour::Testing::LobbyDoor("Bathroom"))->Rect().WorldPosition();
     const Vector2 at = handNode->Rect().WorldPosition();
     EXPECT_LT((at - door).Length(), 120.0f) << "the hand presses on the bathroom's door";
 

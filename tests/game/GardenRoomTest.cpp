@@ -16,6 +16,7 @@
 #include "audio/SfxManager.h"
 #include "core/VantryEngine.h"
 #include "game/GameBehaviours.h"
+#include "game/LobbyDoors.h"
 #include "game/RoomCopy.h"
 #include "game/ScourHintHand.h"
 #include "platform/BehaviourRegistry.h"
@@ -118,7 +119,7 @@ protected:
     }
     void EnterFromLobby() {
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
-        TapAt("Canvas/Room/Garden");
+        ASSERT_TRUE(Scour::Testing::OpenLobbyDoor(*world, "Garden", kDt));
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Garden");
         ASSERT_EQ(world->Rt().Scenes().ActiveIndex(), 4);
         world->Step(2, kDt);
@@ -356,8 +357,8 @@ TEST_F(GardenRoom, PlayedCleanFromTheLobbyTheGardenIsRecordedAndTheLobbySparkles
 
     GoHome();
     world->Step(2, kDt);
-    EXPECT_TRUE(world->GetStage().Find("Canvas/Room/Garden/Sparkle")->IsActiveSelf());
-    EXPECT_FALSE(world->GetStage().Find("Canvas/Room/Kitchen/Sparkle")->IsActiveSelf());
+    EXPECT_TRUE(world->GetStage().Find(Scour::Testing::LobbyDoor("Garden") + "/Sparkle")->IsActiveSelf());
+    EXPECT_FALSE(world->GetStage().Find(Scour::Testing::LobbyDoor("Kitchen") + "/Sparkle")->IsActiveSelf());
 }
 
 TEST_F(GardenRoom, AHalfDoneGardenIsTheSameAfterLeavingAndComingBack) {

@@ -15,6 +15,7 @@
 #include "audio/SfxManager.h"
 #include "core/VantryEngine.h"
 #include "game/GameBehaviours.h"
+#include "game/LobbyDoors.h"
 #include "game/ScourHintHand.h"
 #include "platform/GroupAlpha.h"
 #include "platform/Image.h"
@@ -76,7 +77,7 @@ public:
     }
     void EnterFromLobby() {
         ASSERT_EQ(world.Rt().Scenes().ActiveName(), "Lobby");
-        TapNode("Canvas/Room/Hallway");
+        ASSERT_TRUE(Scour::Testing::OpenLobbyDoor(world, "Hallway", kDt));
         ASSERT_EQ(world.Rt().Scenes().ActiveName(), "Hallway");
         world.Step(1, kDt);
     }
@@ -342,7 +343,7 @@ TEST_F(HallwayRoom, EveryThingDoneCountsOnceAndTheCleanHallwayIsRecordedAndSpark
     EXPECT_EQ(r.Done(), 16);
 
     r.GoToLobby();
-    EXPECT_TRUE(r.world.GetStage().Find("Canvas/Room/Hallway/Sparkle")->IsActiveSelf());
+    EXPECT_TRUE(r.world.GetStage().Find(Scour::Testing::LobbyDoor("Hallway") + "/Sparkle")->IsActiveSelf());
     r.EnterFromLobby();
     EXPECT_LT(r.Alpha("BrushGlow"), 0.01f) << "its work done, the brush glows no more";
     EXPECT_LT(r.Find("Hints")->GetGroupAlpha()->Alpha(), 0.01f) << "a clean hallway shows no hints";

@@ -13,6 +13,7 @@
 #include "audio/SfxManager.h"
 #include "core/VantryEngine.h"
 #include "game/GameBehaviours.h"
+#include "game/LobbyDoors.h"
 #include "game/ScourHintHand.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -85,7 +86,7 @@ protected:
     }
     void EnterFromLobby() {
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
-        TapAt("Canvas/Room/Kitchen");
+        ASSERT_TRUE(Scour::Testing::OpenLobbyDoor(*world, "Kitchen", kDt));
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Kitchen");
         world->Step(1, kDt);
     }
@@ -491,7 +492,7 @@ TEST_P(KitchenOnScreen, PlayedCleanFromTheLobbyTheRoomIsRecordedAndTheLobbySpark
 
     GoHome();
     world->Step(2, kDt);
-    Node* sparkle = world->GetStage().Find("Canvas/Room/Kitchen/Sparkle");
+    Node* sparkle = world->GetStage().Find(Scour::Testing::LobbyDoor("Kitchen") + "/Sparkle");
     ASSERT_NE(sparkle, nullptr);
     EXPECT_TRUE(sparkle->IsActiveInHierarchy());
 }

@@ -47,7 +47,7 @@ public:
         EXPECT_TRUE(world.Rt().Boot(&error)) << error;
         world.Step(1, kDt);
         // Menu, story, lobby, bathroom door.
-        for (const char* path : {"Canvas/Play", "Canvas/Story", "Canvas/Room/Bathroom"}) {
+        for (const char* path : {"Canvas/Play", "Canvas/Story", "Canvas/Room/Doors/Strip/Bathroom"}) {
             Node* button = world.GetStage().Find(path);
             if (button != nullptr) {
                 world.Tap(button->Rect().WorldPosition());

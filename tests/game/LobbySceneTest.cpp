@@ -10,11 +10,13 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/GamePersisters.h"
 #include "core/VantryEngine.h"
 #include "game/GameBehaviours.h"
+#include "game/LobbyDoors.h"
 #include "game/ScourPersister.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -23,6 +25,7 @@
 #include "pretend/PtdPersister.h"
 #include "pretend/PtdRecordNumber.h"
 #include "pretend/events/BaseSenderEv.h"
+#include "pretend/input/PtdScrollable.h"
 #include "testkit/HeadlessWorld.h"
 #include "tween/CTweenChainer.h"
 
@@ -53,7 +56,9 @@ void PrintTo(const Progress& progress, std::ostream* os) {
     *os << progress.why;
 }
 
-class LobbyScene : public ::testing::TestWithParam<Progress> {
+// The real game on a data folder of its own, which a first run fills as a child's play would.
+template <class Param>
+class LobbyRun : public ::testing::TestWithParam<Param> {
 protected:
     void SetUp() override {
         m_data = std::filesystem::temp_directory_path() /
@@ -68,9 +73,8 @@ protected:
         std::filesystem::remove_all(m_data, ec);
     }
 
-    std::unique_ptr<HeadlessWorld> Boot() {
-        auto w =
-            std::make_unique<HeadlessWorld>(Vector2(1280, 800), std::vector<std::filesystem::path>{}, m_data);
+    std::unique_ptr<HeadlessWorld> Boot(Vector2 screen = {1280, 800}) {
+        auto w = std::make_unique<HeadlessWorld>(screen, std::vector<std::filesystem::path>{}, m_data);
         Ostrel::Cleaning::RegisterAllBehaviours(w->Rt().Registry());
         std::string error;
         EXPECT_TRUE(w->Rt().Boot(&error)) << error;
@@ -94,15 +98,18 @@ protected:
         scour->SetLastCleaned(progress.last);
         persisters->SaveAll();
     }
-    void OpenLobby() {
-        world = Boot();
+    void OpenLobby(Vector2 screen = {1280, 800}) {
+        world = Boot(screen);
         ASSERT_TRUE(world->Rt().Scenes().LoadScene("Lobby"));
         world->Step(4, kDt);
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
     }
     Node* Find(const std::string& path) { return world->GetStage().Find(path); }
     Pretend::PtdObject* Obj(const std::string& id) {
-        return Find("Canvas/Game")->GetBehaviour<Pretend::PtdGameController>()->GetObjectById(id);
+        return world->GetStage()
+            .Find("Canvas/Game")
+            ->GetBehaviour<Pretend::PtdGameController>()
+            ->GetObjectById(id);
     }
     void SavePicture(const std::string& name) {
         const char* dir = std::getenv("SCOUR_SCREENSHOT_DIR");
@@ -119,6 +126,8 @@ protected:
     std::unique_ptr<HeadlessWorld> world;
 };
 
+class LobbyScene : public LobbyRun<Progress> {};
+
 }  // namespace
 
 TEST_P(LobbyScene, EveryCleanRoomWearsASparkleAndEveryRoomButTheLastCleanedCalls) {
@@ -128,7 +137,7 @@ TEST_P(LobbyScene, EveryCleanRoomWearsASparkleAndEveryRoomButTheLastCleanedCalls
     world->Step(8, kDt);
     for (const std::string& room : kRooms) {
         SCOPED_TRACE(room);
-        Node* sparkle = Find("Canvas/Room/" + Door(room) + "/Sparkle");
+        Node* sparkle = Find(Scour::Testing::LobbyDoor(Door(room)) + "/Sparkle");
         ASSERT_NE(sparkle, nullptr);
         const bool clean = progress.clean.count(room) == 1;
         EXPECT_EQ(sparkle->IsActiveInHierarchy(), clean);
@@ -174,3 +183,182 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+namespace {
+
+using Scour::Testing::kLobbyStrip;
+using Scour::Testing::LobbyDoor;
+using Scour::Testing::LobbyDoorInView;
+
+const std::vector<Vector2> kShapes = {{1024, 768}, {1280, 800}, {2340, 1080}, {2560, 1080}};
+
+std::string ShapeName(Vector2 shape) {
+    return std::to_string(static_cast<int>(shape.x)) + "x" + std::to_string(static_cast<int>(shape.y));
+}
+
+// Where the strip comes to rest when a child with these clean rooms comes into the lobby.
+struct Arrival {
+    const char* why;
+    std::set<std::string> clean;
+    float rest;             // the strip's place at rest; it starts at 250, its limits are -250 and 250
+    const char* firstOpen;  // the first room not yet clean, which must show; none when all are clean
+    const char* picture;    // the screenshot's name, or none
+};
+
+void PrintTo(const Arrival& arrival, std::ostream* os) {
+    *os << arrival.why;
+}
+
+class LobbyArrival : public LobbyRun<std::tuple<Arrival, Vector2>> {
+protected:
+    Pretend::PtdScrollable& Scroll() { return *Find(kLobbyStrip)->GetBehaviour<Pretend::PtdScrollable>(); }
+    float StripX() { return Find(kLobbyStrip)->Rect().AnchoredPosition().x; }
+};
+
+class LobbyStrip : public LobbyRun<Vector2> {
+protected:
+    float StripX() { return Find(kLobbyStrip)->Rect().AnchoredPosition().x; }
+    Vector2 Limits() { return Find(kLobbyStrip)->GetBehaviour<Pretend::PtdScrollable>()->m_limit; }
+};
+
+}  // namespace
+
+TEST_P(LobbyArrival, TheStripSlidesToTheFirstRoomNotYetClean) {
+    const auto& [arrival, screen] = GetParam();
+    PlayEarlier({arrival.why, arrival.clean, ""});
+    world = Boot(screen);
+    ASSERT_TRUE(world->Rt().Scenes().LoadScene("Lobby"));
+    world->Step(1, kDt);
+    ASSERT_NE(Find(kLobbyStrip), nullptr);
+    const Vector2 limits = Scroll().m_limit;
+    std::vector<float> seen = {StripX()};
+    for (int i = 0; i < 16; ++i) {
+        world->Step(1, kDt);
+        seen.push_back(StripX());
+    }
+    EXPECT_FLOAT_EQ(seen.front(), 250.0f) << "the strip starts with the first room in view";
+    EXPECT_FLOAT_EQ(seen.back(), arrival.rest);
+    for (const float x : seen) {
+        EXPECT_GE(x, limits.x);
+        EXPECT_LE(x, limits.y);
+    }
+    // The scene starts in the first frame and slides from the next one on.
+    const int tenth = 1 + static_cast<int>(0.1f / kDt);
+    const int afterSlide = 2 + static_cast<int>(0.2f / kDt);
+    if (arrival.rest != seen.front()) {
+        EXPECT_LT(std::abs(seen[tenth] - seen.front()), std::abs(arrival.rest - seen.front()))
+            << "it slides rather than jumps";
+        EXPECT_NE(seen[tenth], seen.front()) << "it slides at once";
+    } else {
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), seen.front()), static_cast<long>(seen.size()))
+            << "nothing moves";
+    }
+    EXPECT_FLOAT_EQ(seen[afterSlide], arrival.rest) << "the slide takes a fifth of a second";
+    if (arrival.firstOpen != nullptr) {
+        EXPECT_TRUE(LobbyDoorInView(*world, Door(arrival.firstOpen)))
+            << "the " << arrival.firstOpen << "'s door shows whole";
+    }
+    if (arrival.picture != nullptr) {
+        world->Step(24, kDt);
+        SavePicture(std::string(arrival.picture) + "-" + ShapeName(screen) + ".png");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CleanRooms, LobbyArrival,
+    ::testing::Combine(::testing::Values(Arrival{"nothing clean", {}, 250.0f, "hallway", "lobby"},
+                                         Arrival{"the hallway", {"hallway"}, -100.0f, "garden", nullptr},
+                                         Arrival{"the hallway and the garden",
+                                                 {"hallway", "garden"},
+                                                 -250.0f,
+                                                 "bathroom",
+                                                 "lobby-two-clean"},
+                                         Arrival{"all but the hallway",
+                                                 {"garden", "bathroom", "bedroom", "kitchen"},
+                                                 250.0f,
+                                                 "hallway",
+                                                 nullptr},
+                                         Arrival{"every room",
+                                                 {"hallway", "garden", "bathroom", "bedroom", "kitchen"},
+                                                 250.0f,
+                                                 nullptr,
+                                                 "lobby-all-clean"}),
+                       ::testing::ValuesIn(kShapes)),
+    [](const ::testing::TestParamInfo<std::tuple<Arrival, Vector2>>& p) {
+        std::string name;
+        for (const char c : std::string(std::get<0>(p.param).why)) {
+            name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+        }
+        return name + "_" + ShapeName(std::get<1>(p.param));
+    });
+
+TEST_P(LobbyStrip, EveryDoorCanBeDraggedIntoViewAndATapOpensItsRoom) {
+    for (const std::string& room : kRooms) {
+        SCOPED_TRACE(room);
+        OpenLobby(GetParam());
+        ASSERT_TRUE(Scour::Testing::DragLobbyDoorIntoView(*world, Door(room), kDt));
+        EXPECT_EQ(world->Rt().Scenes().ActiveName(), "Lobby") << "dragging opens nothing";
+        EXPECT_GE(StripX(), Limits().x);
+        EXPECT_LE(StripX(), Limits().y);
+        EXPECT_TRUE(Scour::Testing::OpenLobbyDoor(*world, Door(room), kDt));
+        EXPECT_EQ(world->Rt().Scenes().ActiveName(), Door(room));
+        world.reset();
+    }
+}
+
+TEST_P(LobbyStrip, ADragMovesTheStripWithinItsLimitsAndOpensNoRoom) {
+    OpenLobby(GetParam());
+    world->Step(32, kDt);
+    const Vector2 limits = Limits();
+    const float start = StripX();
+    Node* door = Find(LobbyDoor("Bathroom"));
+    ASSERT_NE(door, nullptr);
+    Platform::HeadlessBackend& finger = world->Backend();
+    // Moves the finger in even steps, a frame each, and lets the strip come to rest; it never leaves its
+    // limits on the way.
+    auto stroke = [&](Vector2 from, Vector2 to, int steps) {
+        finger.Down(from);
+        world->Step(1, kDt);
+        for (int i = 1; i <= steps; ++i) {
+            finger.Move(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+            world->Step(1, kDt);
+            EXPECT_GE(StripX(), limits.x);
+            EXPECT_LE(StripX(), limits.y);
+        }
+    };
+    auto release = [&](Vector2 at) {
+        finger.Up(at);
+        for (int i = 0; i < 64; ++i) {
+            world->Step(1, kDt);
+            EXPECT_GE(StripX(), limits.x);
+            EXPECT_LE(StripX(), limits.y);
+        }
+    };
+
+    // A short drag on the bathroom's door: the door follows the finger, which is still on it when let go.
+    const Scour::Testing::ScreenBox box = Scour::Testing::BoxOnScreen(*door);
+    const Vector2 press = box.Centre();
+    const float span = (box.x1 - box.x0) * 0.6f;
+    stroke(press, {press.x - span, press.y}, 20);
+    const Scour::Testing::ScreenBox moved = Scour::Testing::BoxOnScreen(*door);
+    EXPECT_LT(StripX(), start);
+    EXPECT_TRUE(moved.x0 <= press.x - span && press.x - span <= moved.x1) << "the finger is on the door";
+    release({press.x - span, press.y});
+    EXPECT_EQ(world->Rt().Scenes().ActiveName(), "Lobby") << "a drag on a door does not open it";
+    EXPECT_LT(StripX(), start);
+
+    // Right across the screen and back: the strip stops at each end.
+    const Vector2 screen = GetParam();
+    stroke({screen.x * 0.9f, press.y}, {screen.x * 0.1f, press.y}, 24);
+    release({screen.x * 0.1f, press.y});
+    EXPECT_FLOAT_EQ(StripX(), limits.x);
+    stroke({screen.x * 0.1f, press.y}, {screen.x * 0.9f, press.y}, 24);
+    release({screen.x * 0.9f, press.y});
+    EXPECT_FLOAT_EQ(StripX(), limits.y);
+    EXPECT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
+}
+
+INSTANTIATE_TEST_SUITE_P(TabletsAndPhones, LobbyStrip, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<Vector2>& shape) {
+                             return ShapeName(shape.param);
+                         });

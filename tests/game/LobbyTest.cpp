@@ -133,6 +133,16 @@ TEST_P(AutoScrollTest, TheListSlidesToTheFirstRoomNotDone) {
 INSTANTIATE_TEST_SUITE_P(Limits, AutoScrollTest,
                          ::testing::Values(SlideCase{"[-600, 0]", -500.0f}, SlideCase{"[-400, 0]", -400.0f}));
 
+TEST_F(LobbyTest, ItemsAllDoneBeforeAFramePassesLeaveTheListWhereItWas) {
+    // As a lobby hears its clean rooms on arrival: one after another, before anything has moved.
+    Load(ListScene("[-600, 0]"));
+    for (int i = 0; i < 4; ++i) {
+        Send("ev_done" + std::to_string(i));
+    }
+    world.Step(3, 0.125f);
+    EXPECT_FLOAT_EQ(Find("Scene/Main/Strip")->Rect().AnchoredPosition().x, 0.0f);
+}
+
 TEST_F(LobbyTest, AListWithoutItemsHasNothingToSlide) {
     Load(ListScene("[-600, 0]", 0));
     auto* list = Find("Scene/Main/Strip")->GetBehaviour<Ostrel::Cleaning::ScourAutoScrollList>();

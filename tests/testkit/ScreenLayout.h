@@ -6,8 +6,9 @@
 #include "platform/Vector2.h"
 
 namespace Vantry::Platform {
+class Node;
 class Stage;
-}
+}  // namespace Vantry::Platform
 
 namespace Scour::Testing {
 
@@ -21,6 +22,13 @@ namespace Scour::Testing {
 // A node marked "mayOverlap" in its scene, and everything below it, is left out of the overlap tests.
 // Hidden things (inactive, fully transparent, wholly cut away by a mask) are left out of every test.
 // Returns one line per fault, naming the nodes by path; empty when the layout is sound.
+// A node's rectangle on the screen, in pixels: the smallest box around its corners.
+struct ScreenBox {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    Vantry::Platform::Vector2 Centre() const { return {(x0 + x1) / 2.0f, (y0 + y1) / 2.0f}; }
+};
+ScreenBox BoxOnScreen(const Vantry::Platform::Node& node);
+
 std::vector<std::string> ScreenLayoutFaults(const Vantry::Platform::Stage& stage,
                                             Vantry::Platform::Vector2 screen);
 
