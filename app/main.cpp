@@ -40,6 +40,11 @@ std::filesystem::path DataFolder(const AppOptions& app) {
     return app.dataDir.empty() ? Storage::DefaultFolder() : std::filesystem::path(app.dataDir);
 }
 
+// A later start copies the pictures of its first frame from here instead of drawing them again.
+std::filesystem::path PictureCacheFolder(const AppOptions& app) {
+    return DataFolder(app) / "picturecache";
+}
+
 RuntimeOptions MakeRuntimeOptions(const AppOptions& app, const AssetFolders& assets) {
     // Says which copy of the game runs (an installed one, the build's).
     Log::Info("game data in " + assets.roots.front().lexically_normal().string());
@@ -54,6 +59,7 @@ RuntimeOptions MakeRuntimeOptions(const AppOptions& app, const AssetFolders& ass
 
 int RunHeadless(const AppOptions& app, const AssetFolders& assets) {
     HeadlessBackend backend({static_cast<float>(app.width), static_cast<float>(app.height)});
+    backend.SetPictureCache(PictureCacheFolder(app));
     Runtime runtime(MakeRuntimeOptions(app, assets), backend);
     Ostrel::Cleaning::RegisterAllBehaviours(runtime.Registry());
     std::string error;
@@ -86,6 +92,7 @@ int RunWindow(const AppOptions& app, const AssetFolders& assets) {
     windowOpts.fullscreen = app.fullscreen.value_or(window.m_fullscreen);
     windowOpts.width = app.sizeGiven ? app.width : window.m_width;
     windowOpts.height = app.sizeGiven ? app.height : window.m_height;
+    windowOpts.pictureCache = PictureCacheFolder(app);
     std::string error;
     std::unique_ptr<IBackend> backend = CreateWindowBackend(windowOpts, error);
     if (!backend) {

@@ -1,7 +1,8 @@
 // Start-up and memory, measured from outside as separate processes: the game from process start to its
-// first presented frame (and closing down) against a bare SDL program that opens a window and presents one
-// frame; the peak resident size of the game showing the room against the decoded texture bytes it holds
-// plus the bare program's own peak. SDL's video and audio drivers are "dummy" unless set.
+// first presented frame (and closing down), a later start and a first one without a picture cache,
+// against a bare SDL program that opens a window and presents one frame; the peak resident size of the game
+// showing the room against the decoded texture bytes it holds plus the bare program's own peak. SDL's video
+// and audio drivers are "dummy" unless set.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -84,7 +85,8 @@ std::string Room() {
     return name != nullptr && name[0] != '\0' ? name : "Bathroom";
 }
 
-void TimeRuns(benchmark::State& state, const std::vector<std::string>& args) {
+// With `before`, it runs ahead of every start, untimed.
+void TimeRuns(benchmark::State& state, const std::vector<std::string>& args, void (*before)() = nullptr) {
     // The first run makes the save files and warms the file cache; it is not counted.
     if (!Run(args).ok) {
         state.SkipWithError(("does not run: " + args.front()).c_str());
@@ -92,6 +94,11 @@ void TimeRuns(benchmark::State& state, const std::vector<std::string>& args) {
     }
     long peak = 0;
     for (auto _ : state) {
+        if (before != nullptr) {
+            state.PauseTiming();
+            before();
+            state.ResumeTiming();
+        }
         const Child c = Run(args);
         if (!c.ok) {
             state.SkipWithError(("failed: " + args.front()).c_str());
@@ -103,10 +110,26 @@ void TimeRuns(benchmark::State& state, const std::vector<std::string>& args) {
     state.counters["peak_KiB"] = static_cast<double>(peak);
 }
 
+const std::vector<std::string>& GameArgs() {
+    static const std::vector<std::string> args = {
+        SCOUR_APP, "--data-dir", DataFolder().string(), "--frames", "1", "--size", "1280x800"};
+    return args;
+}
+
+// A later start: the pictures of the first frame are in the data folder's picture cache.
 void BM_GameStart(benchmark::State& state) {
-    TimeRuns(state, {SCOUR_APP, "--data-dir", DataFolder().string(), "--frames", "1", "--size", "1280x800"});
+    TimeRuns(state, GameArgs());
 }
 BENCHMARK(BM_GameStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The first start: no picture cache yet (the save files are there).
+void BM_GameFirstStart(benchmark::State& state) {
+    TimeRuns(state, GameArgs(), [] {
+        std::error_code ec;
+        std::filesystem::remove_all(DataFolder() / "picturecache", ec);
+    });
+}
+BENCHMARK(BM_GameFirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_BareSdlStart(benchmark::State& state) {
     TimeRuns(state, {SCOUR_BARE_START});
@@ -148,6 +171,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("BM_GameStart/iterations:20/manual_time", "BM_BareSdlStart/iterations:20/manual_time",
                         "start-up to the first frame against bare SDL");
+    reporter.PrintRatio("BM_GameFirstStart/iterations:20/manual_time",
+                        "BM_BareSdlStart/iterations:20/manual_time",
+                        "first start-up (no picture cache) to the first frame against bare SDL");
     if (g_gamePeak > 0) {
         const long base = g_barePeak + g_textureKiB;
         std::printf(

@@ -4,6 +4,7 @@
 
 #include "platform/headless/Picture.h"
 #include "platform/headless/SoftwareCanvas.h"
+#include "platform/sdl/PictureDiskCache.h"
 
 namespace Vantry::Platform {
 
@@ -53,6 +54,10 @@ bool HeadlessBackend::Capture(const Stage& stage, Picture& out, std::string* err
             }
             return false;
         }
+        if (!m_pictureCache.empty()) {
+            m_canvas->Renderer().SpriteTextures().SetDiskCache(
+                std::make_unique<PictureDiskCache>(m_pictureCache));
+        }
     }
     return m_canvas->Render(stage, out, error);
 }
@@ -65,6 +70,21 @@ bool HeadlessBackend::SaveScreenshot(const Stage& stage, Resources&, const std::
 
 StageRenderer* HeadlessBackend::PictureRenderer() {
     return m_canvas ? &m_canvas->Renderer() : nullptr;
+}
+
+HeadlessBackend::PictureWork HeadlessBackend::PictureCounts() const {
+    PictureWork work;
+    if (!m_canvas) {
+        return work;
+    }
+    const SpriteTextureCache& sprites = m_canvas->Renderer().SpriteTextures();
+    work.rasterised = sprites.RasteriseCount();
+    if (const PictureDiskCache* disk = sprites.DiskCache()) {
+        work.fromCache = disk->Loads();
+        work.cacheRejects = disk->Rejects();
+        work.cacheStores = disk->Stores();
+    }
+    return work;
 }
 
 }  // namespace Vantry::Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,8 +42,23 @@ public:
     // The renderer of the last picture (its texture caches); none before the first.
     StageRenderer* PictureRenderer();
 
+    // Keeps rasterised pictures in `folder` between runs, as the window does; empty keeps none. Applies
+    // from the next renderer made (the first picture, or one at a new screen size).
+    void SetPictureCache(std::filesystem::path folder) { m_pictureCache = std::move(folder); }
+    // What the pictures drawn so far by the current renderer cost.
+    struct PictureWork {
+        // Vector files rasterised.
+        int rasterised = 0;
+        // Pictures read back from the disk cache, cache files found unsound, and cache files written.
+        int fromCache = 0;
+        int cacheRejects = 0;
+        int cacheStores = 0;
+    };
+    PictureWork PictureCounts() const;
+
 private:
     Vector2 m_screen;
+    std::filesystem::path m_pictureCache;
     std::vector<InputEvent> m_queue;
     std::unique_ptr<SoftwareCanvas> m_canvas;
 };

@@ -78,6 +78,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     b->m_windowedWidth = w;
     b->m_windowedHeight = h;
     b->m_stageRenderer = std::make_unique<StageRenderer>(b->m_renderer.get());
+    if (!options.pictureCache.empty()) {
+        b->m_stageRenderer->SpriteTextures().SetDiskCache(
+            std::make_unique<PictureDiskCache>(options.pictureCache));
+    }
     Log::Info("window " + std::to_string(w) + "x" + std::to_string(h) + ", renderer " + b->m_rendererName);
     return b;
 }

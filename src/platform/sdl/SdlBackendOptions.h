@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace Vantry::Platform {
@@ -10,6 +11,8 @@ struct SdlBackendOptions {
     int height = 800;
     bool fullscreen = false;
     bool vsync = true;
+    // Where rasterised pictures are kept between runs; empty keeps none.
+    std::filesystem::path pictureCache;
 };
 
 }  // namespace Vantry::Platform

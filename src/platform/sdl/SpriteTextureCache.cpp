@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
 
@@ -40,20 +41,57 @@ SpriteTextureCache::SpriteTextureCache(SDL_Renderer* renderer) : m_renderer(rend
 }
 
 SdlPtr<SDL_Texture> SpriteTextureCache::Decode(const Sprite& sprite, float scale) {
-    SdlPtr<SDL_Surface> surface;
-    if (sprite.IsVector()) {
-        SDL_RWops* rw = SDL_RWFromFile(sprite.File().c_str(), "rb");
-        if (rw != nullptr) {
-            // The width alone keeps the aspect; the native size is the drawing's own.
-            const float width = std::max(1.0f, std::ceil(sprite.NativeSize().x * scale));
-            surface.reset(IMG_LoadSizedSVG_RW(rw, static_cast<int>(width), 0));
-            SDL_RWclose(rw);
-        }
-    } else {
-        surface.reset(IMG_Load(sprite.File().c_str()));
-    }
     ++m_decodes;
-    return MakeTexture(std::move(surface));
+    if (sprite.IsVector()) {
+        // The width alone keeps the aspect; the native size is the drawing's own.
+        const float width = std::max(1.0f, std::ceil(sprite.NativeSize().x * scale));
+        return MakeTexture(VectorPicture(sprite, static_cast<int>(width), 0));
+    }
+    return MakeTexture(SdlPtr<SDL_Surface>(IMG_Load(sprite.File().c_str())));
+}
+
+SdlPtr<SDL_Surface> SpriteTextureCache::VectorPicture(const Sprite& sprite, int width, int height) {
+    const std::optional<std::string> bytes = ReadWholeFile(sprite.File());
+    if (!bytes) {
+        SDL_SetError("cannot read the file");
+        return nullptr;
+    }
+    const PictureDiskCache::Key key = PictureDiskCache::KeyOf(*bytes, width, height, m_format);
+    if (m_disk) {
+        if (SdlPtr<SDL_Surface> kept = m_disk->Load(key)) {
+            return kept;
+        }
+    }
+    SdlPtr<SDL_Surface> surface;
+    if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
+        surface.reset(IMG_LoadSizedSVG_RW(rw, width, height));
+        SDL_RWclose(rw);
+    }
+    ++m_rasterised;
+    if (!surface) {
+        return nullptr;
+    }
+    if (surface->format->format != m_format) {
+        // Converted before it is kept, so that a picture read back needs nothing more.
+        SdlPtr<SDL_Surface> converted(SDL_ConvertSurfaceFormat(surface.get(), m_format, 0));
+        if (!converted) {
+            return nullptr;
+        }
+        surface = std::move(converted);
+    }
+    if (height > 0 && (surface->w != width || surface->h != height)) {
+        // The drawing keeps its aspect and rounds up; the last pixel, or a drawing shown in another aspect,
+        // is stretched once here instead of at every draw.
+        SdlPtr<SDL_Surface> sized(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, m_format));
+        if (!sized || SDL_SoftStretchLinear(surface.get(), nullptr, sized.get(), nullptr) != 0) {
+            return nullptr;
+        }
+        surface = std::move(sized);
+    }
+    if (m_disk) {
+        m_disk->Store(key, *surface);
+    }
+    return surface;
 }
 
 SdlPtr<SDL_Texture> SpriteTextureCache::MakeTexture(SdlPtr<SDL_Surface> surface) {
@@ -77,23 +115,8 @@ SdlPtr<SDL_Texture> SpriteTextureCache::MakeTexture(SdlPtr<SDL_Surface> surface)
 }
 
 SdlPtr<SDL_Texture> SpriteTextureCache::Rasterise(const Sprite& sprite, int width, int height) {
-    SdlPtr<SDL_Surface> surface;
-    if (SDL_RWops* rw = SDL_RWFromFile(sprite.File().c_str(), "rb")) {
-        surface.reset(IMG_LoadSizedSVG_RW(rw, width, height));
-        SDL_RWclose(rw);
-    }
     ++m_decodes;
-    if (surface && (surface->w != width || surface->h != height)) {
-        // The drawing keeps its aspect and rounds up; the last pixel, or a drawing shown in another aspect,
-        // is stretched once here instead of at every draw.
-        SdlPtr<SDL_Surface> same(SDL_ConvertSurfaceFormat(surface.get(), m_format, 0));
-        SdlPtr<SDL_Surface> sized(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, m_format));
-        if (!same || !sized || SDL_SoftStretchLinear(same.get(), nullptr, sized.get(), nullptr) != 0) {
-            return nullptr;
-        }
-        surface = std::move(sized);
-    }
-    return MakeTexture(std::move(surface));
+    return MakeTexture(VectorPicture(sprite, width, height));
 }
 
 SpriteTextureCache::Entry& SpriteTextureCache::EntryFor(const Sprite& sprite) {
@@ -106,7 +129,8 @@ SpriteTextureCache::Entry& SpriteTextureCache::EntryFor(const Sprite& sprite) {
     return e;
 }
 
-SDL_Texture* SpriteTextureCache::GetExact(const Sprite& sprite, int width, int height, long frame) {
+SDL_Texture* SpriteTextureCache::GetExact(const Sprite& sprite, int width, int height, long frame,
+                                          bool mayStart) {
     if (!sprite.IsVector() || width < 1 || height < 1 || width > m_sideLimit || height > m_sideLimit) {
         return nullptr;
     }
@@ -116,6 +140,20 @@ SDL_Texture* SpriteTextureCache::GetExact(const Sprite& sprite, int width, int h
     }
     if (e.texture && e.width == width && e.height == height) {
         return e.texture.get();
+    }
+    const Vector2 native = sprite.NativeSize();
+    if (!e.texture && mayStart && native.x > 0 && native.y > 0 &&
+        std::fabs(static_cast<float>(height) - native.y * static_cast<float>(width) / native.x) <= 1.0f) {
+        // The first picture, made at the size drawn: it serves Get as well, as one rasterised for its scale.
+        e.texture = Rasterise(sprite, width, height);
+        ++e.decodes;
+        if (e.texture) {
+            e.width = width;
+            e.height = height;
+            e.scale = std::max(static_cast<float>(width) / native.x, static_cast<float>(height) / native.y);
+            return e.texture.get();
+        }
+        // Get tries once more in its own way and gives up on the sprite, logging why.
     }
     ExactSlot* slot = nullptr;
     for (ExactSlot& s : e.exact) {

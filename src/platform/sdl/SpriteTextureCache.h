@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "platform/sdl/PictureDiskCache.h"
 #include "platform/sdl/SdlPtr.h"
 
 namespace Vantry::Platform {
@@ -37,11 +39,19 @@ public:
     // The vector sprite rasterised at exactly `width` x `height` pixels, for drawing one to one: copying
     // needs no stretch through an intermediate surface then. None until it has been asked for at that size
     // in kSettleFrames frames in a row (a size that changes every frame keeps the stretched picture of
-    // Get), and for bitmaps or sizes beyond the side limit.
-    SDL_Texture* GetExact(const Sprite& sprite, int width, int height, long frame);
+    // Get), and for bitmaps or sizes beyond the side limit. With `mayStart`, a sprite that has no picture
+    // yet and is drawn in its own aspect gets its first picture at exactly this size at once, instead of one
+    // for Get now and another at this size later.
+    SDL_Texture* GetExact(const Sprite& sprite, int width, int height, long frame, bool mayStart = false);
 
-    // Decodes and rasterisations done, of all sprites or of one.
+    // Keeps rasterised pictures on disk for later runs and takes them from there; none keeps nothing.
+    void SetDiskCache(std::unique_ptr<PictureDiskCache> cache) { m_disk = std::move(cache); }
+    PictureDiskCache* DiskCache() const { return m_disk.get(); }
+
+    // Pictures made (decoded, rasterised or read back from the disk cache), of all sprites or of one.
     int DecodeCount() const { return m_decodes; }
+    // Vector files actually rasterised, of all sprites.
+    int RasteriseCount() const { return m_rasterised; }
     int DecodeCount(const Sprite* sprite) const;
     // The scale a vector sprite was last rasterised at; 0 when it never was.
     float RasterScale(const Sprite* sprite) const;
@@ -73,6 +83,9 @@ private:
     };
     SdlPtr<SDL_Texture> Decode(const Sprite& sprite, float scale);
     SdlPtr<SDL_Texture> Rasterise(const Sprite& sprite, int width, int height);
+    // The vector file at `width` x `height` (a height of 0 keeps its aspect) in the target's format, from
+    // the disk cache when it holds it.
+    SdlPtr<SDL_Surface> VectorPicture(const Sprite& sprite, int width, int height);
     SdlPtr<SDL_Texture> MakeTexture(SdlPtr<SDL_Surface> surface);
     Entry& EntryFor(const Sprite& sprite);
 
@@ -80,7 +93,9 @@ private:
     // The renderer's first format with alpha: textures in it are copied without converting every pixel.
     Uint32 m_format = SDL_PIXELFORMAT_ARGB8888;
     std::unordered_map<const Sprite*, Entry> m_entries;
+    std::unique_ptr<PictureDiskCache> m_disk;
     int m_decodes = 0;
+    int m_rasterised = 0;
     int m_sideLimit = kMaxSide;
 };
 

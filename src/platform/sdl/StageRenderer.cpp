@@ -147,24 +147,28 @@ void StageRenderer::DrawImage(const Image& image, const Affine2D& world, const R
     }
     SDL_Texture* texture = nullptr;
     if (const Sprite* sprite = image.GetSprite()) {
-        // A vector sprite that stays at one size upright is copied one to one from a picture of that size.
+        // A vector sprite is rasterised at the size it covers, but never below its own size on this screen,
+        // so that a pop-in from nothing does not rasterise it again at every step of the way.
+        float scale = m_rootScale;
+        bool coversOwnSize = false;
+        const Vector2 native = sprite->NativeSize();
+        if (sprite->IsVector() && native.x > 0 && native.y > 0) {
+            const float covered = std::max(q.width / native.x, q.height / native.y);
+            coversOwnSize = covered >= scale;
+            scale = std::max(scale, covered);
+        }
+        // A vector sprite that stays at one size upright is copied one to one from a picture of that size;
+        // one drawn at its own size or larger gets that picture from its first frame on.
         if (sprite->IsVector() && !q.mirrored && std::fabs(q.angle) < 0.01 &&
             q.width <= SpriteTextureCache::kMaxSide && q.height <= SpriteTextureCache::kMaxSide) {
             const int w = static_cast<int>(std::lround(q.width));
             const int h = static_cast<int>(std::lround(q.height));
-            if (SDL_Texture* exact = m_sprites.GetExact(*sprite, w, h, m_frame)) {
+            if (SDL_Texture* exact = m_sprites.GetExact(*sprite, w, h, m_frame, coversOwnSize)) {
                 q.width = static_cast<float>(w);
                 q.height = static_cast<float>(h);
                 DrawQuad(exact, q, image.GetColor(), alpha, true, clip);
                 return;
             }
-        }
-        // A vector sprite is rasterised at the size it covers, but never below its own size on this screen,
-        // so that a pop-in from nothing does not rasterise it again at every step of the way.
-        float scale = m_rootScale;
-        const Vector2 native = sprite->NativeSize();
-        if (sprite->IsVector() && native.x > 0 && native.y > 0) {
-            scale = std::max(scale, std::max(q.width / native.x, q.height / native.y));
         }
         texture = m_sprites.Get(*sprite, scale);
         if (texture == nullptr) {
