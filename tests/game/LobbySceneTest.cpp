@@ -27,6 +27,7 @@
 #include "pretend/events/BaseSenderEv.h"
 #include "pretend/input/PtdScrollable.h"
 #include "testkit/HeadlessWorld.h"
+#include "testkit/ScreenLayout.h"
 #include "tween/CTweenChainer.h"
 
 using namespace Vantry;
@@ -356,6 +357,26 @@ TEST_P(LobbyStrip, ADragMovesTheStripWithinItsLimitsAndOpensNoRoom) {
     release({screen.x * 0.9f, press.y});
     EXPECT_FLOAT_EQ(StripX(), limits.y);
     EXPECT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
+}
+
+TEST_P(LobbyStrip, TheCallingDoorsTouchNothingAtEitherEndOfTheStrip) {
+    OpenLobby(GetParam());
+    // Every door and the piano swing while they call; a few swings at each end of the strip.
+    auto watch = [&](const char* where) {
+        for (int i = 0; i < static_cast<int>(3.0f / kDt); ++i) {
+            world->Step(1, kDt);
+            const std::vector<std::string> faults =
+                Scour::Testing::ScreenLayoutFaults(world->GetStage(), GetParam());
+            ASSERT_TRUE(faults.empty()) << where << ", frame " << i << ": " << faults.front();
+        }
+    };
+    watch("at the start");
+    const Vector2 screen = GetParam();
+    const float y = Scour::Testing::BoxOnScreen(*Find(LobbyDoor("Bathroom"))).Centre().y;
+    world->Drag({screen.x * 0.9f, y}, {screen.x * 0.1f, y}, 12);
+    world->Step(static_cast<int>(1.0f / kDt), kDt);
+    ASSERT_FLOAT_EQ(StripX(), Limits().x);
+    watch("at the far end");
 }
 
 INSTANTIATE_TEST_SUITE_P(TabletsAndPhones, LobbyStrip, ::testing::ValuesIn(kShapes),
