@@ -18,6 +18,7 @@
 #include "core/VantryEngine.h"
 #include "game/GameBehaviours.h"
 #include "game/LobbyDoors.h"
+#include "game/RoomTest.h"
 #include "game/ScourHintHand.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -35,16 +36,12 @@
 #include "pretend/input/PtdScrollable.h"
 #include "pretend/input/PtdTappable.h"
 #include "pretend/logic/PtdCounter.h"
-#include "testkit/HeadlessWorld.h"
 
 using namespace Vantry;
 using Platform::Node;
 using Platform::Vector2;
-using Scour::Testing::HeadlessWorld;
 
 namespace {
-
-constexpr float kDt = 1.0f / 64.0f;
 
 // What there is to do in the bathroom, by the scene's names.
 const std::vector<std::string> kSpongeSpots = {"Tile1", "Tile2", "Tile3", "Tile4", "Tub1", "Tub2", "Tub3"};
@@ -53,31 +50,18 @@ const std::vector<std::string> kPuddles = {"Puddle1", "Puddle2"};
 const std::vector<std::string> kToys = {"Duck", "Boat", "Ball", "Fish"};
 
 // The shipped game on a data folder of the test's own, played from its first scene by one finger.
-class BathroomRoom : public ::testing::Test {
+class BathroomRoom : public Scour::Testing::RoomTest {
 protected:
+    BathroomRoom() : RoomTest("Bathroom") {}
     void SetUp() override {
-        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(test.begin(), test.end(), '/', '-');
-        m_data = std::filesystem::temp_directory_path() /
-                 ("scour-bathroom-" + std::to_string(::getpid()) + "-" + test);
-        std::filesystem::remove_all(m_data);
+        m_data = NewFolder("data");
         Start();
         EnterFromMenu();
     }
-    void TearDown() override {
-        world.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_data, ec);
-    }
-    virtual Vector2 Screen() const { return {1280, 800}; }
     // Opens the game on the test's data folder, as a child starting it again.
     void Start() {
-        world.reset();
-        world = std::make_unique<HeadlessWorld>(Screen(), std::vector<std::filesystem::path>{}, m_data);
-        Ostrel::Cleaning::RegisterAllBehaviours(world->Rt().Registry());
-        std::string error;
-        ASSERT_TRUE(world->Rt().Boot(&error)) << error;
-        world->Step(1, kDt);
+        MakeWorld(Screen(), m_data);
+        Boot();
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Menu");
     }
     // Closes the window, as a child quitting the game in the middle of the room.
@@ -103,54 +87,15 @@ protected:
     // With SCOUR_SCREENSHOT_DIR set, a test that takes pictures lets `frames` frames play and writes what the
     // screen shows as NAME-WxH.png there.
     void Picture(const std::string& name, int frames) {
-        const char* dir = std::getenv("SCOUR_SCREENSHOT_DIR");
-        if (!m_pictures || dir == nullptr) {
+        if (!m_pictures || std::getenv("SCOUR_SCREENSHOT_DIR") == nullptr) {
             return;
         }
         world->Step(frames, kDt);
-        const std::string file = std::string(dir) + "/" + name + "-" +
-                                 std::to_string(static_cast<int>(Screen().x)) + "x" +
-                                 std::to_string(static_cast<int>(Screen().y)) + ".png";
-        std::string error;
-        EXPECT_TRUE(
-            world->Backend().SaveScreenshot(world->GetStage(), world->Rt().GetResources(), file, &error))
-            << error;
-    }
-    void EnterFromLobby() {
-        ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
-        ASSERT_TRUE(Scour::Testing::OpenLobbyDoor(*world, "Bathroom", kDt));
-        ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Bathroom");
-        world->Step(1, kDt);
-    }
-    void TapAt(const std::string& path) {
-        Node* node = world->GetStage().Find(path);
-        ASSERT_NE(node, nullptr) << path;
-        world->Tap(node->Rect().WorldPosition());
-        world->Step(1, kDt);
+        SavePictureIfAsked(ShapedName(name));
     }
 
-    Node* Find(const std::string& name) { return world->GetStage().Find("Canvas/Room/" + name); }
-    Pretend::PtdGameController* Game() {
-        return world->GetStage().Find("Canvas/Game")->GetBehaviour<Pretend::PtdGameController>();
-    }
-    Pretend::PtdObject* Obj(const std::string& id) { return Game()->GetObjectById(id); }
-    template <class T>
-    T* Comp(const std::string& objectId) {
-        Pretend::PtdObject* obj = Obj(objectId);
-        return obj != nullptr ? obj->ComponentSystem().GetComponent<T>() : nullptr;
-    }
-    Vector2 OnScreen(const std::string& objectId) { return Obj(objectId)->RootTransform().WorldPosition(); }
     Vector2 Where(const std::string& name) { return Find(name)->Rect().WorldPosition(); }
-    Pretend::PtdDragCounterReceiver* Spot(const std::string& id) {
-        return Comp<Pretend::PtdDragCounterReceiver>(id);
-    }
     int Cleaned() { return Comp<Pretend::PtdCounter>("Cleaning")->Current(); }
-    bool Playing(const std::string& clip) {
-        return Core::VantryEngine::Instance()
-            ->GetSystem<Audio::AudioSystem>()
-            ->GetManager<Audio::SfxManager>()
-            ->IsSoundPlaying(clip);
-    }
     Pretend::PtdParticleController* Effect(const std::string& path) {
         Node* n = Find(path);
         return n != nullptr ? n->GetBehaviour<Pretend::PtdParticleController>() : nullptr;
@@ -164,30 +109,6 @@ protected:
         return n;
     }
 
-    // Puts a finger on the thing and starts a drag; the finger stays down.
-    void PickUp(const std::string& thing) {
-        m_held = thing;
-        m_finger = OnScreen(thing);
-        world->Backend().Down(m_finger);
-        world->Step(1, kDt);
-        MoveFinger({10, 0});
-    }
-    // Moves the finger in four steps so that the held thing's centre lands on `screen`.
-    void CarryTo(Vector2 screen) {
-        for (int i = 0; i < 4; ++i) {
-            MoveFinger((screen - OnScreen(m_held)) * (1.0f / static_cast<float>(4 - i)));
-        }
-    }
-    void MoveFinger(Vector2 by) {
-        m_finger += by;
-        world->Backend().Move(m_finger);
-        world->Step(1, kDt);
-    }
-    void Jiggle() { MoveFinger({(m_jiggle = -m_jiggle), 0}); }
-    void Lift() {
-        world->Backend().Up(m_finger);
-        world->Step(1, kDt);
-    }
     // Rubs the spot with the held tool until it is clean and its last wobble is over.
     void RubClean(const std::string& spot) {
         CarryTo(OnScreen(spot));
@@ -302,19 +223,10 @@ protected:
         world->Step(60, kDt);
     }
 
-    std::string CleaningFile() const {
-        std::ifstream in(m_data / "cleaning.txt", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string CleaningFile() const { return ReadFile(m_data / "cleaning.txt"); }
 
     bool m_pictures = false;
     std::filesystem::path m_data;
-    std::unique_ptr<HeadlessWorld> world;
-    std::string m_held;
-    Vector2 m_finger;
-    float m_jiggle = 3.0f;
 };
 
 }  // namespace

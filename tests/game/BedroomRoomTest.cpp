@@ -15,7 +15,7 @@
 
 #include "game/GameBehaviours.h"
 #include "game/LobbyDoors.h"
-#include "game/RoomCopy.h"
+#include "game/RoomTest.h"
 #include "game/ScourHintHand.h"
 #include "game/ScourKeepMarks.h"
 #include "platform/Image.h"
@@ -32,39 +32,13 @@
 #include "pretend/input/PtdDragCounterReceiver.h"
 #include "pretend/input/PtdTappable.h"
 #include "pretend/logic/PtdCounter.h"
-#include "testkit/HeadlessWorld.h"
 #include "tween/CTweenChainer.h"
 
 using namespace Vantry;
 using Platform::Node;
 using Platform::Vector2;
-using Scour::Testing::HeadlessWorld;
 
 namespace {
-
-constexpr float kDt = 1.0f / 64.0f;
-
-// Hears every event of the room: "<sender id> <event id>".
-class BedroomEar : public Pretend::PtdComponentActive {
-public:
-    VANTRY_BEHAVIOUR(BedroomEar)
-    static std::vector<std::string>* s_heard;
-    bool OnReceiveEvent(const Pretend::BaseSenderEv& ev, Pretend::EventScope scope) override {
-        PtdComponentActive::OnReceiveEvent(ev, scope);
-        if (s_heard != nullptr) {
-            s_heard->push_back(ev.m_senderId + " " + ev.m_eventId);
-        }
-        return false;
-    }
-};
-std::vector<std::string>* BedroomEar::s_heard = nullptr;
-
-// The real game, with one listening object added to the bedroom.
-std::filesystem::path BedroomWithEar() {
-    return Scour::Testing::RoomWithNode("Bedroom", "bedroom",
-                                        R"({"name": "Ear", "rect": {"pos": [0, -395], "size": [4, 4]},
-                        "behaviours": [{"type": "PtdObject"}, {"type": "BedroomEar"}]})");
-}
 
 const std::vector<std::string> kSmudges = {"Smudge1", "Smudge2", "Smudge3"};
 const std::vector<std::string> kStains = {"Stain1", "Stain2", "Stain3", "Stain4"};
@@ -83,118 +57,35 @@ std::string MarkPlace(Vector2 p) {
     return Rounded(p.x) + "," + Rounded(p.y);
 }
 
-class BedroomRoom : public ::testing::Test {
+class BedroomRoom : public Scour::Testing::RoomTest {
 protected:
+    BedroomRoom() : RoomTest("Bedroom", 6) { m_jiggle = 14.0f; }
     void SetUp() override {
-        BedroomEar::s_heard = &heard;
-        m_extra = BedroomWithEar();
-        m_data =
-            std::filesystem::temp_directory_path() / ("scour-bedroom-data-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_data);
-        std::filesystem::create_directories(m_data);
+        AddEar(R"({"pos": [0, -395], "size": [4, 4]})");
+        m_data = NewFolder("data");
         Start();
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Menu");
         EnterFromMenu();
     }
-    virtual Vector2 Screen() const { return {1280, 800}; }
-    void TearDown() override {
-        BedroomEar::s_heard = nullptr;
-        world.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_extra, ec);
-        std::filesystem::remove_all(m_data, ec);
-    }
     // Starts the game on this test's data folder, as a child opening it again.
     void Start() {
-        world.reset();
-        world =
-            std::make_unique<HeadlessWorld>(Screen(), std::vector<std::filesystem::path>{m_extra}, m_data);
-        Ostrel::Cleaning::RegisterAllBehaviours(world->Rt().Registry());
-        world->Rt().Registry().Register<BedroomEar>();
-        std::string error;
-        ASSERT_TRUE(world->Rt().Boot(&error)) << error;
-        world->Step(1, kDt);
-    }
-    // Menu, story, lobby, bedroom door: the way a child comes in.
-    void EnterFromMenu() {
-        TapAt("Canvas/Play");
-        ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Intro");
-        TapAt("Canvas/Story");
-        EnterFromLobby();
-    }
-    void EnterFromLobby() {
-        ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
-        ASSERT_TRUE(Scour::Testing::OpenLobbyDoor(*world, "Bedroom", kDt));
-        ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Bedroom");
-        ASSERT_EQ(world->Rt().Scenes().ActiveIndex(), 6);
-        world->Step(1, kDt);
+        MakeWorld(Screen(), m_data);
+        Boot();
     }
     void LeaveAndComeBack() {
         TapAt("Canvas/Room/Home");
         EnterFromLobby();
-    }
-    void TapAt(const std::string& path) {
-        Node* node = world->GetStage().Find(path);
-        ASSERT_NE(node, nullptr) << path;
-        world->Tap(node->Rect().WorldPosition());
-        world->Step(1, kDt);
     }
     void TapOn(const std::string& name, int settle = 30) {
         TapAt("Canvas/Room/" + name);
         world->Step(settle, kDt);
     }
 
-    Node* Find(const std::string& name) { return world->GetStage().Find("Canvas/Room/" + name); }
-    Pretend::PtdGameController* Game() {
-        return world->GetStage().Find("Canvas/Game")->GetBehaviour<Pretend::PtdGameController>();
-    }
-    Pretend::PtdObject* Obj(const std::string& id) { return Game()->GetObjectById(id); }
-    template <class T>
-    T* Comp(const std::string& objectId) {
-        Pretend::PtdObject* obj = Obj(objectId);
-        return obj != nullptr ? obj->ComponentSystem().GetComponent<T>() : nullptr;
-    }
-    // Where an object (by id) or else a node (by path below the room) is on the screen.
-    Vector2 OnScreen(const std::string& name) {
-        Pretend::PtdObject* obj = Obj(name);
-        Node* node = obj != nullptr ? &obj->GetNode() : Find(name);
-        EXPECT_NE(node, nullptr) << name;
-        return node != nullptr ? node->Rect().WorldPosition() : Vector2();
-    }
-    Pretend::PtdDragCounterReceiver* Spot(const std::string& id) {
-        return Comp<Pretend::PtdDragCounterReceiver>(id);
-    }
     std::string SpriteOf(const std::string& name) {
         const Platform::Image* image = Find(name)->GetImage();
         return image != nullptr && image->GetSprite() != nullptr ? image->GetSprite()->Path() : "";
     }
 
-    // Puts a finger on the thing and starts a drag; the finger stays down.
-    void PickUp(const std::string& thing) {
-        m_held = thing;
-        m_finger = OnScreen(thing);
-        world->Backend().Down(m_finger);
-        world->Step(1, kDt);
-        m_finger += Vector2(10, 0);
-        world->Backend().Move(m_finger);
-        world->Step(1, kDt);
-    }
-    // Moves the finger so that the held thing's centre lands on `screen`, in a few steps.
-    void CarryTo(Vector2 screen) {
-        for (int i = 0; i < 4; ++i) {
-            MoveFinger((screen - OnScreen(m_held)) * (1.0f / static_cast<float>(4 - i)));
-        }
-    }
-    void MoveFinger(Vector2 by) {
-        m_finger += by;
-        world->Backend().Move(m_finger);
-        world->Step(1, kDt);
-    }
-    void Jiggle() { MoveFinger({(m_jiggle = -m_jiggle), 0}); }
-    void Lift() {
-        world->Backend().Up(m_finger);
-        world->Step(1, kDt);
-    }
     // Rubs `rubs` more times, or until the spot is clean, and lets the last reaction end.
     void Rub(const std::string& spot, int rubs = 1000) {
         CarryTo(OnScreen(spot));
@@ -307,30 +198,10 @@ protected:
         return s;
     }
 
-    int Heard(const std::string& line) const {
-        return static_cast<int>(std::count(heard.begin(), heard.end(), line));
-    }
     int Cleaned() { return Comp<Pretend::PtdCounter>("Cleaning")->Current(); }
-    std::string CleaningFile() const {
-        std::ifstream in(m_data / "cleaning.txt", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string CleaningFile() const { return ReadFile(m_data / "cleaning.txt"); }
     // Written only when SCOUR_SCREENSHOT_DIR names a folder: bedroom-NAME-WxH.png.
-    void SavePicture(const std::string& name) {
-        const char* dir = std::getenv("SCOUR_SCREENSHOT_DIR");
-        if (dir == nullptr) {
-            return;
-        }
-        const Vector2 screen = Screen();
-        const std::string file = "bedroom-" + name + "-" + std::to_string(static_cast<int>(screen.x)) + "x" +
-                                 std::to_string(static_cast<int>(screen.y)) + ".png";
-        std::string error;
-        EXPECT_TRUE(world->Backend().SaveScreenshot(world->GetStage(), world->Rt().GetResources(),
-                                                    std::string(dir) + "/" + file, &error))
-            << error;
-    }
+    void SavePicture(const std::string& name) { SavePictureIfAsked(ShapedName("bedroom-" + name)); }
     void CleanEverything() {
         CleanWith("Duster", kSmudges);
         CleanWith("Sponge", kStains);
@@ -398,13 +269,7 @@ protected:
         }
     }
 
-    std::vector<std::string> heard;
-    std::unique_ptr<HeadlessWorld> world;
-    std::filesystem::path m_extra;
     std::filesystem::path m_data;
-    std::string m_held;
-    Vector2 m_finger;
-    float m_jiggle = 14.0f;
 };
 
 TEST_F(BedroomRoom, PlayedCleanFromTheLobbyTheRoomIsRecordedAndTheLobbySparklesForIt) {

@@ -17,7 +17,7 @@
 #include "core/VantryEngine.h"
 #include "game/GameBehaviours.h"
 #include "game/LobbyDoors.h"
-#include "game/RoomCopy.h"
+#include "game/RoomTest.h"
 #include "game/ScourHintHand.h"
 #include "platform/BehaviourRegistry.h"
 #include "platform/Image.h"
@@ -37,39 +37,13 @@
 #include "pretend/logic/PtdCloneable.h"
 #include "pretend/logic/PtdCounter.h"
 #include "pretend/logic/PtdPoolable.h"
-#include "testkit/HeadlessWorld.h"
 #include "tween/CTweenChainer.h"
 
 using namespace Vantry;
 using Platform::Node;
 using Platform::Vector2;
-using Scour::Testing::HeadlessWorld;
 
 namespace {
-
-constexpr float kDt = 1.0f / 64.0f;
-
-// Hears every event of the garden: "<sender id> <event id>".
-class GardenEar : public Pretend::PtdComponentActive {
-public:
-    VANTRY_BEHAVIOUR(GardenEar)
-    static std::vector<std::string>* s_heard;
-    bool OnReceiveEvent(const Pretend::BaseSenderEv& ev, Pretend::EventScope scope) override {
-        PtdComponentActive::OnReceiveEvent(ev, scope);
-        if (s_heard != nullptr) {
-            s_heard->push_back(ev.m_senderId + " " + ev.m_eventId);
-        }
-        return false;
-    }
-};
-std::vector<std::string>* GardenEar::s_heard = nullptr;
-
-// The real game, with one listening object added to the garden.
-std::filesystem::path GardenWithEar() {
-    return Scour::Testing::RoomWithNode("Garden", "garden",
-                                        R"({"name": "Ear", "rect": {"pos": [0, -398], "size": [2, 2]},
-                        "behaviours": [{"type": "PtdObject"}, {"type": "GardenEar"}]})");
-}
 
 // What the child has to do in the garden, in the scene's names.
 const std::vector<std::string> kLeaves = {"Leaf1", "Leaf2", "Leaf3", "Leaf4", "Leaf5"};
@@ -79,50 +53,20 @@ const std::vector<std::string> kFlowers = {"Flower1", "Flower2", "Flower3"};
 // Taps each flower needs from the start to show its pot's colour.
 const std::vector<int> kTapsToSolve = {2, 2, 2};
 
-class GardenRoom : public ::testing::Test {
+class GardenRoom : public Scour::Testing::RoomTest {
 protected:
+    GardenRoom() : RoomTest("Garden", 4, 2) {}
     void SetUp() override {
-        GardenEar::s_heard = &heard;
-        m_extra = GardenWithEar();
-        m_data = std::filesystem::temp_directory_path() / ("scour-garden-data-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_data);
-        std::filesystem::create_directories(m_data);
+        AddEar(R"({"pos": [0, -398], "size": [2, 2]})");
+        m_data = NewFolder("data");
         Start();
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Menu");
         EnterFromMenu();
     }
-    virtual Vector2 Screen() const { return {1280, 800}; }
-    void TearDown() override {
-        GardenEar::s_heard = nullptr;
-        world.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_extra, ec);
-        std::filesystem::remove_all(m_data, ec);
-    }
     // Starts the game on this test's data folder, as a child opening it again.
     void Start() {
-        world.reset();
-        world =
-            std::make_unique<HeadlessWorld>(Screen(), std::vector<std::filesystem::path>{m_extra}, m_data);
-        Ostrel::Cleaning::RegisterAllBehaviours(world->Rt().Registry());
-        world->Rt().Registry().Register<GardenEar>();
-        std::string error;
-        ASSERT_TRUE(world->Rt().Boot(&error)) << error;
-        world->Step(1, kDt);
-    }
-    // Menu, story, lobby, garden door: the way a child comes in.
-    void EnterFromMenu() {
-        TapAt("Canvas/Play");
-        ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Intro");
-        TapAt("Canvas/Story");
-        EnterFromLobby();
-    }
-    void EnterFromLobby() {
-        ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
-        ASSERT_TRUE(Scour::Testing::OpenLobbyDoor(*world, "Garden", kDt));
-        ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Garden");
-        ASSERT_EQ(world->Rt().Scenes().ActiveIndex(), 4);
-        world->Step(2, kDt);
+        MakeWorld(Screen(), m_data);
+        Boot();
     }
     void GoHome() {
         TapAt("Canvas/Room/Home/Button");
@@ -132,58 +76,12 @@ protected:
         GoHome();
         EnterFromLobby();
     }
-    void TapAt(const std::string& path) {
-        Node* node = world->GetStage().Find(path);
-        ASSERT_NE(node, nullptr) << path;
-        world->Tap(node->Rect().WorldPosition());
-        world->Step(1, kDt);
-    }
 
-    Node* Find(const std::string& name) { return world->GetStage().Find("Canvas/Room/" + name); }
-    Pretend::PtdGameController* Game() {
-        return world->GetStage().Find("Canvas/Game")->GetBehaviour<Pretend::PtdGameController>();
-    }
-    template <class T>
-    T* Comp(const std::string& objectId) {
-        Pretend::PtdObject* obj = Game()->GetObjectById(objectId);
-        return obj != nullptr ? obj->ComponentSystem().GetComponent<T>() : nullptr;
-    }
-    Pretend::PtdObject* Obj(const std::string& id) { return Game()->GetObjectById(id); }
-    Vector2 OnScreen(const std::string& objectId) { return Obj(objectId)->RootTransform().WorldPosition(); }
-    Pretend::PtdDragCounterReceiver* Spot(const std::string& id) {
-        return Comp<Pretend::PtdDragCounterReceiver>(id);
-    }
     std::string SpriteOf(const std::string& name) {
         const Platform::Sprite* sprite = Find(name)->GetImage()->GetSprite();
         return sprite != nullptr ? sprite->Path() : std::string("none");
     }
 
-    // Puts a finger on the thing and starts a drag; the finger stays down.
-    void PickUp(const std::string& thing) {
-        m_held = thing;
-        m_finger = OnScreen(thing);
-        world->Backend().Down(m_finger);
-        world->Step(1, kDt);
-        m_finger += Vector2(10, 0);
-        world->Backend().Move(m_finger);
-        world->Step(1, kDt);
-    }
-    // Moves the finger so that the held thing's centre lands on `screen`, in a few steps.
-    void CarryTo(Vector2 screen) {
-        for (int i = 0; i < 4; ++i) {
-            MoveFinger((screen - OnScreen(m_held)) * (1.0f / static_cast<float>(4 - i)));
-        }
-    }
-    void MoveFinger(Vector2 by) {
-        m_finger += by;
-        world->Backend().Move(m_finger);
-        world->Step(1, kDt);
-    }
-    void Jiggle() { MoveFinger({(m_jiggle = -m_jiggle), 0}); }
-    void Lift() {
-        world->Backend().Up(m_finger);
-        world->Step(1, kDt);
-    }
     // Carries the held tool so that the part of it that works (the rake's teeth, the can's spout) is on the
     // spot.
     void CarryToolTo(const std::string& spot) {
@@ -259,39 +157,10 @@ protected:
         Pretend::PtdObject* obj = Obj(id);
         return obj->IsDestroyed() && obj->RootTransform().LocalScale() == Vector2(0, 0);
     }
-    int Heard(const std::string& line) const {
-        int n = 0;
-        for (const auto& h : heard) {
-            n += h == line ? 1 : 0;
-        }
-        return n;
-    }
     int Done() { return Comp<Pretend::PtdCounter>("Cleaning")->Current(); }
-    std::string CleaningFile() const {
-        std::ifstream in(m_data / "cleaning.txt", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    Audio::SfxManager* Sfx() {
-        return Core::VantryEngine::Instance()
-            ->GetSystem<Audio::AudioSystem>()
-            ->GetManager<Audio::SfxManager>();
-    }
+    std::string CleaningFile() const { return ReadFile(m_data / "cleaning.txt"); }
     // Written only when SCOUR_SCREENSHOT_DIR names a folder: NAME-WxH.png.
-    void SavePicture(const std::string& name) {
-        const char* dir = std::getenv("SCOUR_SCREENSHOT_DIR");
-        if (dir == nullptr) {
-            return;
-        }
-        const Vector2 screen = Screen();
-        const std::string file = name + "-" + std::to_string(static_cast<int>(screen.x)) + "x" +
-                                 std::to_string(static_cast<int>(screen.y)) + ".png";
-        std::string error;
-        EXPECT_TRUE(world->Backend().SaveScreenshot(world->GetStage(), world->Rt().GetResources(),
-                                                    std::string(dir) + "/" + file, &error))
-            << error;
-    }
+    void SavePicture(const std::string& name) { SavePictureIfAsked(ShapedName(name)); }
 
     // What a child would see of every thing that can change, as text lines, one per thing.
     std::vector<std::string> State() {
@@ -322,13 +191,7 @@ protected:
         return s;
     }
 
-    std::filesystem::path m_extra;
     std::filesystem::path m_data;
-    std::unique_ptr<HeadlessWorld> world;
-    std::vector<std::string> heard;
-    std::string m_held;
-    Vector2 m_finger;
-    float m_jiggle = 3.0f;
 };
 
 }  // namespace
@@ -423,7 +286,7 @@ TEST_F(GardenRoom, AfterQuittingAndStartingAgainEverythingIsWhereTheChildLeftIt)
     world->Step(1, kDt);
     ASSERT_TRUE(world->Rt().QuitRequested());
 
-    heard.clear();
+    m_heard.clear();
     Start();
     ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Menu");
     EnterFromMenu();

@@ -14,6 +14,7 @@
 #include "core/VantryEngine.h"
 #include "game/GameBehaviours.h"
 #include "game/LobbyDoors.h"
+#include "game/RoomTest.h"
 #include "game/ScourHintHand.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -28,16 +29,12 @@
 #include "pretend/logic/PtdStackCloner.h"
 #include "pretend/logic/PtdTapCloneableCore.h"
 #include "pretend/spatial/PtdGravityable.h"
-#include "testkit/HeadlessWorld.h"
 
 using namespace Vantry;
 using Platform::Node;
 using Platform::Vector2;
-using Scour::Testing::HeadlessWorld;
 
 namespace {
-
-constexpr float kDt = 1.0f / 64.0f;
 
 const std::vector<std::string> kPlates = {"Plate1", "Plate2", "Plate3"};
 const std::vector<std::string> kCrumbs = {"Crumb1", "Crumb2", "Crumb3", "Crumb4"};
@@ -48,83 +45,32 @@ const std::vector<std::pair<std::string, std::string>> kFood = {
     {"Milk", "FridgeTop"}, {"Juice", "FridgeTop"}, {"Apple", "FridgeBottom"}, {"Carrot", "FridgeBottom"}};
 
 // The real game from its menu to the kitchen, in a data folder that outlives one run when asked.
-class KitchenRoom : public ::testing::Test {
+class KitchenRoom : public Scour::Testing::RoomTest {
 protected:
+    KitchenRoom() : RoomTest("Kitchen") {}
     void SetUp() override { Start(); }
-    void TearDown() override {
-        world.reset();
-        std::error_code ec;
-        if (!m_keptFolder.empty()) {
-            std::filesystem::remove_all(m_keptFolder, ec);
-        }
-    }
 
     // Boots the game; with `keep` the data folder survives this run for the next.
     void Boot(Vector2 screen = {1280, 800}, bool keep = false) {
-        world.reset();
         if (keep && m_keptFolder.empty()) {
-            m_keptFolder = std::filesystem::temp_directory_path() /
-                           ("scour-kitchen-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-            std::filesystem::remove_all(m_keptFolder);
-            std::filesystem::create_directories(m_keptFolder);
+            m_keptFolder = NewFolder("kept");
         }
-        world = m_keptFolder.empty() ? std::make_unique<HeadlessWorld>(screen)
-                                     : std::make_unique<HeadlessWorld>(
-                                           screen, std::vector<std::filesystem::path>{}, m_keptFolder);
-        Ostrel::Cleaning::RegisterAllBehaviours(world->Rt().Registry());
-        std::string error;
-        ASSERT_TRUE(world->Rt().Boot(&error)) << error;
-        world->Step(1, kDt);
+        MakeWorld(screen, m_keptFolder);
+        RoomTest::Boot();
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Menu");
     }
     void Start(Vector2 screen = {1280, 800}, bool keep = false) {
         Boot(screen, keep);
-        TapAt("Canvas/Play");
-        ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Intro");
-        TapAt("Canvas/Story");
-        EnterFromLobby();
-    }
-    void EnterFromLobby() {
-        ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
-        ASSERT_TRUE(Scour::Testing::OpenLobbyDoor(*world, "Kitchen", kDt));
-        ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Kitchen");
-        world->Step(1, kDt);
+        EnterFromMenu();
     }
     void GoHome() {
         TapAt("Canvas/Room/Home");
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
     }
-    void TapAt(const std::string& path) {
-        Node* node = world->GetStage().Find(path);
-        ASSERT_NE(node, nullptr) << path;
-        world->Tap(node->Rect().WorldPosition());
-        world->Step(1, kDt);
-    }
 
-    Node* Find(const std::string& path) { return world->GetStage().Find("Canvas/Room/" + path); }
-    Pretend::PtdGameController* Game() {
-        return world->GetStage().Find("Canvas/Game")->GetBehaviour<Pretend::PtdGameController>();
-    }
-    Pretend::PtdObject* Obj(const std::string& id) { return Game()->GetObjectById(id); }
-    template <class T>
-    T* Comp(const std::string& objectId) {
-        Pretend::PtdObject* obj = Obj(objectId);
-        return obj != nullptr ? obj->ComponentSystem().GetComponent<T>() : nullptr;
-    }
-    Vector2 OnScreen(const std::string& objectId) { return Obj(objectId)->RootTransform().WorldPosition(); }
     Vector2 At(const std::string& path) { return Find(path)->Rect().WorldPosition(); }
     int Count() { return Comp<Pretend::PtdCounter>("Cleaning")->Current(); }
-    Audio::SfxManager* Sfx() {
-        return Core::VantryEngine::Instance()
-            ->GetSystem<Audio::AudioSystem>()
-            ->GetManager<Audio::SfxManager>();
-    }
-    std::string ReadData(const std::string& file) {
-        std::ifstream in(world->DataFolder() / file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string ReadData(const std::string& file) { return ReadFile(world->DataFolder() / file); }
 
     // Carries an object with a finger and lets it go at `to`, then lets the room settle.
     void Carry(const std::string& id, Vector2 to, int settle = 64) {
@@ -133,31 +79,22 @@ protected:
     }
     // Picks a tool up; the finger stays down until `Lift`.
     void PickUp(const std::string& tool) {
-        m_tool = tool;
         m_toolHome = OnScreen(tool);
-        m_finger = m_toolHome;
-        world->Backend().Down(m_finger);
-        world->Step(1, kDt);
-        MoveFinger({10, 0});
-    }
-    void MoveFinger(Vector2 by) {
-        m_finger += by;
-        world->Backend().Move(m_finger);
-        world->Step(1, kDt);
+        RoomTest::PickUp(tool);
     }
     // Puts the tool back where it was picked up and lets go: a finished tool stays where it is let go.
     void Lift() {
-        MoveFinger(m_toolHome - OnScreen(m_tool));
-        world->Backend().Up(m_finger);
-        world->Step(80, kDt);
+        MoveFinger(m_toolHome - OnScreen(m_held));
+        RoomTest::Lift();
+        world->Step(79, kDt);
     }
     // Brings the tool onto the spot and rubs it until the spot is done.
     void RubClean(const std::string& spot) {
-        MoveFinger(OnScreen(spot) - OnScreen(m_tool));
-        auto* receiver = Comp<Pretend::PtdDragCounterReceiver>(spot);
+        MoveFinger(OnScreen(spot) - OnScreen(m_held));
+        auto* receiver = Spot(spot);
         ASSERT_NE(receiver, nullptr) << spot;
         for (int frame = 0; frame < 400 && !receiver->IsDone(); ++frame) {
-            MoveFinger({(m_jiggle = -m_jiggle), 0});
+            Jiggle();
         }
         EXPECT_TRUE(receiver->IsDone()) << spot;
     }
@@ -251,9 +188,8 @@ protected:
         PickUp("Sponge");
         RubClean("Grime1");
         MoveFinger(OnScreen("Grime2") - OnScreen("Sponge"));
-        for (int frame = 0; frame < 40 && Comp<Pretend::PtdDragCounterReceiver>("Grime2")->Counter() < 1;
-             ++frame) {
-            MoveFinger({(m_jiggle = -m_jiggle), 0});
+        for (int frame = 0; frame < 40 && Spot("Grime2")->Counter() < 1; ++frame) {
+            Jiggle();
         }
         Lift();
         Carry("Plate1", At("PlateShelf/Pile"));
@@ -274,11 +210,6 @@ protected:
         world->Step(64, kDt);
     }
 
-    void SavePicture(const std::string& name) {
-        std::string error;
-        EXPECT_TRUE(world->SavePictureIfAsked(name, &error)) << error;
-    }
-
     // Its bottom edge rests within the line the floor holds things on.
     bool OnTheFloor(const std::string& id) {
         const Vector2 line = Find("FloorLine")->Rect().AnchoredPosition();
@@ -289,12 +220,8 @@ protected:
                !Comp<Pretend::PtdGravityable>(id)->ShouldFall();
     }
 
-    std::unique_ptr<HeadlessWorld> world;
     std::filesystem::path m_keptFolder;
-    std::string m_tool;
     Vector2 m_toolHome;
-    Vector2 m_finger;
-    float m_jiggle = 3.0f;
 };
 
 TEST_F(KitchenRoom, HalfDoneTheRoomIsAsItWasLeftWhenTheChildComesBack) {
@@ -469,7 +396,7 @@ protected:
 TEST_P(KitchenOnScreen, PlayedCleanFromTheLobbyTheRoomIsRecordedAndTheLobbySparkles) {
     EXPECT_EQ(Count(), 0);
     world->Step(8, kDt);
-    SavePicture("kitchen-dirty-" + Shape() + ".png");
+    SavePictureIfAsked("kitchen-dirty-" + Shape() + ".png");
     WashAndStackPlates();
     EXPECT_EQ(Count(), 3);
     SweepCrumbs();
@@ -488,7 +415,7 @@ TEST_P(KitchenOnScreen, PlayedCleanFromTheLobbyTheRoomIsRecordedAndTheLobbySpark
         EXPECT_EQ(cream->GetImage()->GetSprite()->Name(), "cream_pink");
     }
     world->Step(200, kDt);
-    SavePicture("kitchen-clean-" + Shape() + ".png");
+    SavePictureIfAsked("kitchen-clean-" + Shape() + ".png");
 
     GoHome();
     world->Step(2, kDt);

@@ -1,12 +1,12 @@
 #include "pretend/effects/PtdCircularParticleController.h"
 
+#include <memory>
 #include <numbers>
 #include <string>
 
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "pretend/effects/ParticleNodes.h"
 #include "pretend/effects/PtdCircularParticle.h"
 #include "util/FloatCompare.h"
 
@@ -14,16 +14,7 @@ namespace Vantry::Pretend {
 
 void PtdCircularParticleController::InitComponent(Core::ISceneStarter& sceneStarter,
                                                   IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
-    if (GetNode().GetStage() != nullptr) {
-        m_freed.Listen(*GetNode().GetStage(), [this](const Platform::Node& n) { ForgetNode(n); });
-    }
-    if (m_seed) {
-        m_rand = Generic::CRandom(*m_seed);
-    }
-    if (m_area == nullptr) {
-        m_area = &GetNode();
-    }
+    PtdParticleControllerBase::InitComponent(sceneStarter, gameController);
     if (Generic::Approximately(m_speed, 0.0f)) {
         m_speed = kDefaultSpeed;
     }
@@ -35,50 +26,24 @@ void PtdCircularParticleController::InitComponent(Core::ISceneStarter& sceneStar
 }
 
 void PtdCircularParticleController::AddParticleScript() {
-    if (!ParticleNodes::CanUseTemplate(GetNode(), m_template, "circular particle controller")) {
+    if (!AdoptTemplate("circular particle controller", std::make_unique<PtdCircularParticle>())) {
         return;
-    }
-    if (m_template->GetBehaviour<PtdCircularParticle>() == nullptr) {
-        m_template->AddBehaviour<PtdCircularParticle>();
     }
     const float width = m_area->Rect().Size().x;
     m_templateColor = m_template->GetImage()->GetColor();
     m_particles.reserve(static_cast<size_t>(m_total));
     for (int i = 0; i < m_total; ++i) {
-        Platform::Node& node = ParticleNodes::MakeParticleNode(GetNode(), *m_template, i);
-        auto* particle = node.GetBehaviour<PtdCircularParticle>();
-        m_image = node.GetImage();
+        PtdCircularParticle& particle = BuildParticle(i);
         SetImage(0, static_cast<std::int64_t>(m_sprites.size()));
         const float angle =
             static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / static_cast<float>(m_total);
-        particle->InitParticle(m_area, angle, width * 0.5f, m_speed);
-        m_particles.push_back(particle);
+        particle.InitParticle(m_area, angle, width * 0.5f, m_speed);
+        m_particles.push_back(&particle);
     }
-}
-
-void PtdCircularParticleController::ForgetNode(const Platform::Node& node) {
-    if (&node == &GetNode() || node.IsAncestorOf(&GetNode())) {
-        m_particles.clear();
-        m_template = nullptr;
-        m_area = nullptr;
-        m_isAnimated = false;
-        m_freed.Stop();
-        return;
-    }
-    if (&node == m_template) {
-        m_template = nullptr;
-    }
-    if (&node == m_area) {
-        m_area = &GetNode();
-    }
-    std::erase(m_particles, node.GetBehaviour<PtdCircularParticle>());
 }
 
 void PtdCircularParticleController::SetImage(std::int64_t min, std::int64_t max) {
-    if (m_image == nullptr) {
-        return;
-    }
-    const int index = ParticleNodes::SetSprite(*m_image, m_sprites, min, max, m_nativeSizeRatio, m_rand);
+    const int index = SetSprite(min, max);
     if (index < 0) {
         return;
     }
@@ -107,15 +72,6 @@ bool PtdCircularParticleController::OnReceiveEvent(const BaseSenderEv& ev, Event
         }
     }
     return false;
-}
-
-void PtdCircularParticleController::UpdateComponent(float dt) {
-    if (!IsActive() || !m_isAnimated) {
-        return;
-    }
-    for (size_t i = 0; i < m_particles.size(); ++i) {
-        m_particles[i]->UpdateParticle(dt);
-    }
 }
 
 void PtdCircularParticleController::OnParticleStart() {

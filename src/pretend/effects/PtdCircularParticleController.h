@@ -6,17 +6,8 @@
 
 #include "platform/Color.h"
 #include "platform/Fields.h"
-#include "platform/FreeListener.h"
-#include "pretend/IUpdateableComponent.h"
-#include "pretend/PtdComponentActive.h"
+#include "pretend/effects/PtdParticleControllerBase.h"
 #include "pretend/events/BaseReceiverEv.h"
-#include "util/CRandom.h"
-
-namespace Vantry::Platform {
-class Image;
-class Node;
-class Sprite;
-}  // namespace Vantry::Platform
 
 namespace Vantry::Pretend {
 
@@ -24,7 +15,7 @@ class PtdCircularParticle;
 
 // A ring of sprite particles, evenly spaced on a circle, that turns about its centre from a start event to
 // a stop event.
-class PtdCircularParticleController : public PtdComponentActive, public IUpdateableComponent {
+class PtdCircularParticleController : public PtdParticleControllerBase<PtdCircularParticle> {
 public:
     VANTRY_BEHAVIOUR(PtdCircularParticleController)
 
@@ -46,45 +37,24 @@ public:
 
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
-    void UpdateComponent(float dt) override;
 
     void OnParticleStart();
     void OnParticleStop();
-    const std::vector<PtdCircularParticle*>& GetParticles() const { return m_particles; }
 
-    // Seeds the sprite choice; before initialisation it is kept for it.
-    void SetRandomSeed(std::uint64_t seed) {
-        m_seed = seed;
-        m_rand = Generic::CRandom(seed);
-    }
-    bool IsAnimated() const { return m_isAnimated; }
-
-    std::vector<const Platform::Sprite*> m_sprites;
     std::vector<Platform::Color> m_colors;
-    Platform::Node* m_template = nullptr;
     std::vector<BaseReceiverEv> m_onStartParticleEv;
     std::vector<BaseReceiverEv> m_onStopParticleEv;
-    Platform::Node* m_area = nullptr;
-    std::int32_t m_total = 0;
-    float m_nativeSizeRatio = 0.0f;
     float m_speed = 0.0f;
 
 private:
     void AddParticleScript();
+    // A sprite drawn from [min, max) for the current image, tinted with its colour.
     void SetImage(std::int64_t min, std::int64_t max);
     void ParticlesDone();
-    // Lets go of particles, template and area that are freed.
-    void ForgetNode(const Platform::Node& node);
 
-    std::vector<PtdCircularParticle*> m_particles;
-    Generic::CRandom m_rand = Generic::CRandom::Unseeded();
-    std::optional<std::uint64_t> m_seed;
-    bool m_isAnimated = false;
     // Number of colours, or -1 without any.
     int m_totalColor = -1;
-    Platform::Image* m_image = nullptr;
     Platform::Color m_templateColor = Platform::Color::White();
-    Platform::FreeListener m_freed;
 };
 
 }  // namespace Vantry::Pretend

@@ -1,12 +1,10 @@
 #include "pretend/effects/PtdParticleController.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "pretend/effects/ParticleNodes.h"
 #include "pretend/effects/PtdConfetti.h"
 #include "pretend/effects/PtdDust.h"
 #include "pretend/effects/PtdParticle.h"
@@ -63,17 +61,8 @@ void PtdParticleController::Fields(Platform::FieldVisitor& v) {
 
 void PtdParticleController::InitComponent(Core::ISceneStarter& sceneStarter,
                                           IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+    PtdParticleControllerBase::InitComponent(sceneStarter, gameController);
     GetNode().SetActive(false);
-    if (GetNode().GetStage() != nullptr) {
-        m_freed.Listen(*GetNode().GetStage(), [this](const Platform::Node& n) { ForgetNode(n); });
-    }
-    if (m_seed) {
-        m_rand = Generic::CRandom(*m_seed);
-    }
-    if (m_area == nullptr) {
-        m_area = &GetNode();
-    }
     m_isAnimated = false;
     m_totalDone = 0;
     if (m_total <= 0 || !m_particles.empty()) {
@@ -89,30 +78,23 @@ void PtdParticleController::BuildParticles() {
                   std::to_string(static_cast<int>(m_type)) + ": it makes no particles");
         return;
     }
-    if (!ParticleNodes::CanUseTemplate(GetNode(), m_template, "particle controller")) {
+    if (!AdoptTemplate("particle controller", std::move(first))) {
         return;
-    }
-    // A template that already carries a particle (a scene set up by hand) keeps it.
-    if (m_template->GetBehaviour<PtdParticle>() == nullptr) {
-        m_template->AddBehaviour(std::move(first));
     }
     m_particles.reserve(static_cast<size_t>(m_total));
     for (int i = 0; i < m_total; ++i) {
-        Platform::Node& node = ParticleNodes::MakeParticleNode(GetNode(), *m_template, i);
-        auto* particle = node.GetBehaviour<PtdParticle>();
+        PtdParticle& particle = BuildParticle(i);
         if (m_seed) {
-            particle->SetRandomSeed(ParticleSeed(*m_seed, m_particles.size()));
+            particle.SetRandomSeed(ParticleSeed(*m_seed, m_particles.size()));
         }
-        m_image = node.GetImage();
-        SetImage(0, static_cast<std::int64_t>(m_sprites.size()));
-        particle->InitParticle(*this, m_area);
-        m_particles.push_back(particle);
+        SetSprite(0, static_cast<std::int64_t>(m_sprites.size()));
+        particle.InitParticle(*this, m_area);
+        m_particles.push_back(&particle);
     }
 }
 
 void PtdParticleController::SetRandomSeed(std::uint64_t seed) {
-    m_seed = seed;
-    m_rand = Generic::CRandom(seed);
+    PtdParticleControllerBase::SetRandomSeed(seed);
     for (size_t i = 0; i < m_particles.size(); ++i) {
         m_particles[i]->SetRandomSeed(ParticleSeed(seed, i));
     }
@@ -139,22 +121,11 @@ bool PtdParticleController::OnReceiveEvent(const BaseSenderEv& ev, EventScope sc
         const std::int64_t end = static_cast<std::int64_t>(limit.m_limitEnd) + 1;
         for (PtdParticle* particle : m_particles) {
             m_image = particle->GetNode().GetImage();
-            SetImage(limit.m_limitStart, end);
+            SetSprite(limit.m_limitStart, end);
         }
         return true;
     }
     return false;
-}
-
-void PtdParticleController::UpdateComponent(float dt) {
-    if (!IsActive() || !m_isAnimated) {
-        return;
-    }
-    // By index, and the list never changes after initialisation: whatever a particle's update sets off
-    // leaves the loop sound.
-    for (size_t i = 0; i < m_particles.size(); ++i) {
-        m_particles[i]->UpdateParticle(dt);
-    }
 }
 
 void PtdParticleController::OnParticleStart() {
@@ -189,43 +160,20 @@ void PtdParticleController::EndBurst() {
     Log::Info("PARTICLE DONE");
 }
 
-void PtdParticleController::ForgetNode(const Platform::Node& node) {
-    if (&node == &GetNode() || node.IsAncestorOf(&GetNode())) {
-        // The controller goes too.
-        m_particles.clear();
-        m_template = nullptr;
-        m_area = nullptr;
-        m_isAnimated = false;
-        m_freed.Stop();
-        return;
-    }
-    if (&node == m_template) {
-        m_template = nullptr;
-    }
-    if (&node == m_area) {
-        m_area = &GetNode();
-        for (PtdParticle* particle : m_particles) {
-            particle->SetArea(m_area);
-        }
-    }
-    auto* particle = node.GetBehaviour<PtdParticle>();
-    const auto it = std::find(m_particles.begin(), m_particles.end(), particle);
-    if (particle == nullptr || it == m_particles.end()) {
-        return;
-    }
-    // Put away in this burst: it was counted as done.
-    if (m_isAnimated && !particle->IsPlaying() && particle->RunningTimer() == nullptr && m_totalDone > 0) {
-        --m_totalDone;
-    }
-    m_particles.erase(it);
-    if (m_isAnimated && m_totalDone >= static_cast<int>(m_particles.size())) {
-        EndBurst();
+void PtdParticleController::OnAreaReplaced() {
+    for (PtdParticle* particle : m_particles) {
+        particle->SetArea(m_area);
     }
 }
 
-void PtdParticleController::SetImage(std::int64_t min, std::int64_t max) {
-    if (m_image != nullptr) {
-        ParticleNodes::SetSprite(*m_image, m_sprites, min, max, m_nativeSizeRatio, m_rand);
+void PtdParticleController::ForgetParticle(PtdParticle& particle) {
+    // Put away in this burst: it was counted as done.
+    if (m_isAnimated && !particle.IsPlaying() && particle.RunningTimer() == nullptr && m_totalDone > 0) {
+        --m_totalDone;
+    }
+    std::erase(m_particles, &particle);
+    if (m_isAnimated && m_totalDone >= static_cast<int>(m_particles.size())) {
+        EndBurst();
     }
 }
 

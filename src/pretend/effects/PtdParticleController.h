@@ -6,17 +6,12 @@
 
 #include "platform/EnumCount.h"
 #include "platform/Fields.h"
-#include "platform/FreeListener.h"
-#include "pretend/IUpdateableComponent.h"
-#include "pretend/PtdComponentActive.h"
+#include "pretend/effects/PtdParticleControllerBase.h"
 #include "pretend/events/BaseReceiverEv.h"
 #include "pretend/events/LogicEvents.h"
-#include "util/CRandom.h"
 
 namespace Vantry::Platform {
-class Image;
 class Node;
-class Sprite;
 }  // namespace Vantry::Platform
 
 namespace Vantry::Pretend {
@@ -26,7 +21,7 @@ class PtdParticle;
 // Owns a fixed set of sprite particles, made once at initialisation, and plays them as a burst: each
 // particle waits, fades in, moves in the manner of the controller's kind, fades out, and then plays again
 // (looping) or is put away. A burst that is not looping hides the controller when its last particle is done.
-class PtdParticleController : public PtdComponentActive, public IUpdateableComponent {
+class PtdParticleController : public PtdParticleControllerBase<PtdParticle> {
 public:
     VANTRY_BEHAVIOUR(PtdParticleController)
 
@@ -57,33 +52,25 @@ public:
     // Builds the particles.
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
-    void UpdateComponent(float dt) override;
 
     // Starts a burst unless one is playing or there is nothing to play.
     void OnParticleStart();
     // Counts one finished particle; the burst ends when every particle has finished.
     void OnParticleStop();
-    const std::vector<PtdParticle*>& GetParticles() const { return m_particles; }
 
     // Seeds the sprite choice and every particle (each its own sequence). Before initialisation the seed is
     // kept for the particles still to be made.
-    void SetRandomSeed(std::uint64_t seed);
+    void SetRandomSeed(std::uint64_t seed) override;
 
-    bool IsAnimated() const { return m_isAnimated; }
     bool IsLoop() const { return m_isLoop; }
     int TotalDone() const { return m_totalDone; }
     Platform::Node* Area() const { return m_area; }
 
     ParticleType m_type = ParticleType::Confetti;
-    std::vector<const Platform::Sprite*> m_sprites;
-    Platform::Node* m_template = nullptr;
     BaseReceiverEv m_onStartParticleEv;
     BaseReceiverEv m_onStopParticleEv;
     std::vector<LimitSpriteSelectionEv> m_limitSpriteSelectionEvs;
-    Platform::Node* m_area = nullptr;
     bool m_isLoop = false;
-    std::int32_t m_total = 0;
-    float m_nativeSizeRatio = 0.0f;
     ParticleRangeCustomization m_showDelay;
     ParticleRangeCustomization m_speedXRange;
     ParticleRangeCustomization m_speedYRange;
@@ -92,20 +79,13 @@ private:
     friend class PtdParticle;
     // A particle has been put away.
     void OnParticleDone();
-    // Lets go of particles, template and area that are freed.
-    void ForgetNode(const Platform::Node& node);
+    void OnAreaReplaced() override;
+    // A particle freed while a burst plays no longer counts towards its end.
+    void ForgetParticle(PtdParticle& particle) override;
     void EndBurst();
-    // Gives the current image element a sprite with an index drawn from [min, max), kept inside the list.
-    void SetImage(std::int64_t min, std::int64_t max);
     void BuildParticles();
 
     int m_totalDone = 0;
-    std::vector<PtdParticle*> m_particles;
-    Generic::CRandom m_rand = Generic::CRandom::Unseeded();
-    std::optional<std::uint64_t> m_seed;
-    bool m_isAnimated = false;
-    Platform::Image* m_image = nullptr;
-    Platform::FreeListener m_freed;
 };
 
 }  // namespace Vantry::Pretend
