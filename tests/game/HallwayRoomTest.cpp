@@ -226,14 +226,8 @@ protected:
     }
     static const char* PictureFolder() { return std::getenv("SCOUR_SCREENSHOT_DIR"); }
     static void SavePicture(Visit& visit, const std::string& name) {
-        if (PictureFolder() == nullptr) {
-            return;
-        }
         std::string error;
-        EXPECT_TRUE(visit.world.Backend().SaveScreenshot(visit.world.GetStage(),
-                                                         visit.world.Rt().GetResources(),
-                                                         std::string(PictureFolder()) + "/" + name, &error))
-            << error;
+        EXPECT_TRUE(visit.world.SavePictureIfAsked(name, &error)) << error;
     }
     // The hallway as this test's data folder holds it, on a wide phone too; this test's run ends first.
     void SavePictures(const std::string& state) {

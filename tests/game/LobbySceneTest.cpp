@@ -113,14 +113,8 @@ protected:
             ->GetObjectById(id);
     }
     void SavePicture(const std::string& name) {
-        const char* dir = std::getenv("SCOUR_SCREENSHOT_DIR");
-        if (dir == nullptr) {
-            return;
-        }
         std::string error;
-        EXPECT_TRUE(world->Backend().SaveScreenshot(world->GetStage(), world->Rt().GetResources(),
-                                                    std::string(dir) + "/" + name, &error))
-            << error;
+        EXPECT_TRUE(world->SavePictureIfAsked(name, &error)) << error;
     }
 
     std::filesystem::path m_data;

@@ -131,14 +131,8 @@ protected:
         return n;
     }
     void SavePicture(const std::string& name) {
-        const char* dir = std::getenv("SCOUR_SCREENSHOT_DIR");
-        if (dir == nullptr) {
-            return;
-        }
         std::string error;
-        EXPECT_TRUE(world->Backend().SaveScreenshot(world->GetStage(), world->Rt().GetResources(),
-                                                    std::string(dir) + "/" + name, &error))
-            << error;
+        EXPECT_TRUE(world->SavePictureIfAsked(name, &error)) << error;
     }
     static int Visible(const Pretend::PtdParticleController& effect) {
         int n = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Node.h"
+#include "pretend/ControllerLists.h"
 #include "pretend/PtdObject.h"
 #include "pretend/effects/PtdCanvas.h"
 #include "pretend/effects/PtdDrawer.h"
@@ -22,11 +23,11 @@ void PtdDrawingController::ListenTo(const Platform::Node& node) {
 
 void PtdDrawingController::BeginInteraction(PtdObject& obj) {
     auto* drawer = obj.ComponentSystem().GetComponent<PtdDrawer>();
-    if (drawer == nullptr || std::find(m_drawers.begin(), m_drawers.end(), drawer) != m_drawers.end()) {
+    if (drawer == nullptr) {
         return;
     }
     ListenTo(drawer->GetNode());
-    m_drawers.push_back(drawer);
+    ControllerLists::AddOnce(m_drawers, drawer);
 }
 
 void PtdDrawingController::ProcessInteraction(PtdObject& obj) {
@@ -35,10 +36,8 @@ void PtdDrawingController::ProcessInteraction(PtdObject& obj) {
 
 void PtdDrawingController::RetainComponent(IComponent& comp) {
     if (auto* canvas = dynamic_cast<PtdCanvas*>(&comp)) {
-        if (std::find(m_canvases.begin(), m_canvases.end(), canvas) == m_canvases.end()) {
-            ListenTo(canvas->GetNode());
-            m_canvases.push_back(canvas);
-        }
+        ListenTo(canvas->GetNode());
+        ControllerLists::AddOnce(m_canvases, canvas);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Node.h"
+#include "pretend/ControllerLists.h"
 #include "pretend/IGameController.h"
 #include "pretend/PtdObject.h"
 #include "pretend/logic/IRespawnable.h"
@@ -10,18 +11,9 @@
 
 namespace Vantry::Pretend {
 
-namespace {
-template <class T>
-void AddOnce(std::vector<T*>& list, T* item) {
-    if (item != nullptr && std::find(list.begin(), list.end(), item) == list.end()) {
-        list.push_back(item);
-    }
-}
-}  // namespace
-
 void PtdDestructionController::RetainComponent(IComponent& comp) {
-    AddOnce(m_destroyables, dynamic_cast<IRespawnable*>(&comp));
-    AddOnce(m_pools, dynamic_cast<PtdPoolable*>(&comp));
+    ControllerLists::AddOnce(m_destroyables, dynamic_cast<IRespawnable*>(&comp));
+    ControllerLists::AddOnce(m_pools, dynamic_cast<PtdPoolable*>(&comp));
 }
 
 bool PtdDestructionController::IsPooled(const PtdObject& obj) const {
@@ -63,12 +55,7 @@ void PtdDestructionController::SetSwallowing(PtdObject& obj, bool swallowing) {
 }
 
 void PtdDestructionController::OnNodeFreed(const Platform::Node& node) {
-    for (size_t i = 0; i < node.BehaviourCount(); ++i) {
-        Platform::Behaviour* b = node.BehaviourAt(i);
-        std::erase(m_destroyables, dynamic_cast<IRespawnable*>(b));
-        std::erase(m_pools, dynamic_cast<PtdPoolable*>(b));
-        std::erase(m_swallowing, dynamic_cast<PtdObject*>(b));
-    }
+    ControllerLists::EraseBehavioursOf(node, m_destroyables, m_pools, m_swallowing);
 }
 
 }  // namespace Vantry::Pretend

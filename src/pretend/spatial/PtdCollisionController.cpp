@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Node.h"
+#include "pretend/ControllerLists.h"
 #include "pretend/IGameController.h"
 #include "pretend/PtdObject.h"
 #include "pretend/spatial/ICollider.h"
@@ -25,11 +26,7 @@ void PtdCollisionController::OnStartGame() {}
 void PtdCollisionController::OnExitGame() {}
 
 void PtdCollisionController::RetainComponent(IComponent& comp) {
-    auto* collider = dynamic_cast<ICollider*>(&comp);
-    if (collider != nullptr &&
-        std::find(m_colliders.begin(), m_colliders.end(), collider) == m_colliders.end()) {
-        m_colliders.push_back(collider);
-    }
+    ControllerLists::AddOnce(m_colliders, dynamic_cast<ICollider*>(&comp));
 }
 
 void PtdCollisionController::ProcessInteraction(PtdObject& obj) {
@@ -126,9 +123,7 @@ void PtdCollisionController::OnNodeFreed(const Platform::Node& node) {
             }
         }
     }
-    for (ICollider* collider : m_colliders) {
-        collider->ForgetArea(node);
-    }
+    ControllerLists::ForgetArea(m_colliders, node);
     DropClosedTasks();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Node.h"
+#include "pretend/ControllerLists.h"
 #include "pretend/IGameController.h"
 #include "pretend/PtdObject.h"
 #include "pretend/spatial/IGravityable.h"
@@ -14,13 +15,6 @@ namespace {
 IGravityable* GravityOf(const PtdObject& obj) {
     return obj.ComponentSystem().GetComponent<IGravityable>();
 }
-
-template <class T>
-void AddOnce(std::vector<T*>& list, T* item) {
-    if (std::find(list.begin(), list.end(), item) == list.end()) {
-        list.push_back(item);
-    }
-}
 }  // namespace
 
 PtdGroundController::PtdGroundController(IGameController& gameController) : m_controller(&gameController) {}
@@ -31,7 +25,7 @@ void PtdGroundController::OnStartGame() {}
 void PtdGroundController::OnExitGame() {}
 
 void PtdGroundController::BeginInteraction(PtdObject& obj) {
-    AddOnce(m_held, &obj);
+    ControllerLists::AddOnce(m_held, &obj);
 }
 
 void PtdGroundController::ProcessInteraction(PtdObject& obj) {
@@ -42,16 +36,12 @@ void PtdGroundController::ProcessInteraction(PtdObject& obj) {
     }
     gravityable->SetShouldFall(true);
     obj.SetInAction(true);
-    AddOnce(m_gravityables, gravityable);
+    ControllerLists::AddOnce(m_gravityables, gravityable);
 }
 
 void PtdGroundController::RetainComponent(IComponent& comp) {
-    if (auto* groundable = dynamic_cast<IGroundable*>(&comp)) {
-        AddOnce(m_groundables, groundable);
-    }
-    if (auto* gravityable = dynamic_cast<IGravityable*>(&comp)) {
-        AddOnce(m_allGravityables, gravityable);
-    }
+    ControllerLists::AddOnce(m_groundables, dynamic_cast<IGroundable*>(&comp));
+    ControllerLists::AddOnce(m_allGravityables, dynamic_cast<IGravityable*>(&comp));
 }
 
 void PtdGroundController::OnProcessedComponent(IComponent& comp) {
@@ -113,19 +103,9 @@ bool PtdGroundController::IsHeld(const PtdObject* obj) const {
 }
 
 void PtdGroundController::OnNodeFreed(const Platform::Node& node) {
-    for (size_t i = 0; i < node.BehaviourCount(); ++i) {
-        Platform::Behaviour* b = node.BehaviourAt(i);
-        std::erase(m_groundables, dynamic_cast<IGroundable*>(b));
-        std::erase(m_gravityables, dynamic_cast<IGravityable*>(b));
-        std::erase(m_allGravityables, dynamic_cast<IGravityable*>(b));
-        std::erase(m_held, dynamic_cast<PtdObject*>(b));
-    }
-    for (IGroundable* ground : m_groundables) {
-        ground->ForgetArea(node);
-    }
-    for (IGravityable* gravityable : m_allGravityables) {
-        gravityable->ForgetArea(node);
-    }
+    ControllerLists::EraseBehavioursOf(node, m_groundables, m_gravityables, m_allGravityables, m_held);
+    ControllerLists::ForgetArea(m_groundables, node);
+    ControllerLists::ForgetArea(m_allGravityables, node);
 }
 
 }  // namespace Vantry::Pretend

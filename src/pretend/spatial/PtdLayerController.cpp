@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/Node.h"
+#include "pretend/ControllerLists.h"
 #include "pretend/PtdObject.h"
 #include "pretend/spatial/ILayerable.h"
 
@@ -26,11 +27,7 @@ void PtdLayerController::ProcessInteraction(PtdObject& /*obj*/) {}
 void PtdLayerController::OnExitGame() {}
 
 void PtdLayerController::RetainComponent(IComponent& comp) {
-    auto* layerable = dynamic_cast<ILayerable*>(&comp);
-    if (layerable != nullptr &&
-        std::find(m_layerables.begin(), m_layerables.end(), layerable) == m_layerables.end()) {
-        m_layerables.push_back(layerable);
-    }
+    ControllerLists::AddOnce(m_layerables, dynamic_cast<ILayerable*>(&comp));
 }
 
 void PtdLayerController::OnProcessedComponent(IComponent& comp) {
@@ -100,15 +97,13 @@ void PtdLayerController::OnNodeFreed(const Platform::Node& node) {
         m_layerGroup = nullptr;
     }
     for (size_t i = 0; i < node.BehaviourCount(); ++i) {
-        Platform::Behaviour* b = node.BehaviourAt(i);
-        std::erase(m_layerables, dynamic_cast<ILayerable*>(b));
-        if (m_processedComponent != nullptr && dynamic_cast<IComponent*>(b) == m_processedComponent) {
+        if (m_processedComponent != nullptr &&
+            dynamic_cast<IComponent*>(node.BehaviourAt(i)) == m_processedComponent) {
             m_processedComponent = nullptr;
         }
     }
-    for (ILayerable* layerable : m_layerables) {
-        layerable->ForgetArea(node);
-    }
+    ControllerLists::EraseBehavioursOf(node, m_layerables);
+    ControllerLists::ForgetArea(m_layerables, node);
 }
 
 }  // namespace Vantry::Pretend
