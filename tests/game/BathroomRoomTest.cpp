@@ -58,10 +58,8 @@ protected:
         Start();
         EnterFromMenu();
     }
-    // Opens the game on the test's data folder, as a child starting it again.
     void Start() {
-        MakeWorld(Screen(), m_data);
-        Boot();
+        RoomTest::Start();
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Menu");
     }
     // Closes the window, as a child quitting the game in the middle of the room.
@@ -226,7 +224,6 @@ protected:
     std::string CleaningFile() const { return ReadFile(m_data / "cleaning.txt"); }
 
     bool m_pictures = false;
-    std::filesystem::path m_data;
 };
 
 }  // namespace

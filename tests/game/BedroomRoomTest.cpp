@@ -67,11 +67,6 @@ protected:
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Menu");
         EnterFromMenu();
     }
-    // Starts the game on this test's data folder, as a child opening it again.
-    void Start() {
-        MakeWorld(Screen(), m_data);
-        Boot();
-    }
     void LeaveAndComeBack() {
         TapAt("Canvas/Room/Home");
         EnterFromLobby();
@@ -268,8 +263,6 @@ protected:
             }
         }
     }
-
-    std::filesystem::path m_data;
 };
 
 TEST_F(BedroomRoom, PlayedCleanFromTheLobbyTheRoomIsRecordedAndTheLobbySparklesForIt) {

@@ -63,11 +63,6 @@ protected:
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Menu");
         EnterFromMenu();
     }
-    // Starts the game on this test's data folder, as a child opening it again.
-    void Start() {
-        MakeWorld(Screen(), m_data);
-        Boot();
-    }
     void GoHome() {
         TapAt("Canvas/Room/Home/Button");
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
@@ -190,8 +185,6 @@ protected:
         s.push_back("done " + std::to_string(Done()));
         return s;
     }
-
-    std::filesystem::path m_data;
 };
 
 }  // namespace

@@ -118,6 +118,11 @@ void RoomTest::Boot() {
     world->Step(1, kDt);
 }
 
+void RoomTest::Start() {
+    MakeWorld(Screen(), m_data);
+    Boot();
+}
+
 void RoomTest::EnterFromMenu() {
     TapAt("Canvas/Play");
     ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Intro");

@@ -58,6 +58,8 @@ protected:
     // one of its own when empty); `Boot` starts it as a child opening the game.
     void MakeWorld(Vector2 screen, const std::filesystem::path& dataFolder = {});
     void Boot();
+    // Starts the game on `m_data`, as a child opening it again.
+    void Start();
     // Menu, story, lobby, the room's door: the way a child comes in.
     void EnterFromMenu();
     void EnterFromLobby();
@@ -95,6 +97,8 @@ protected:
     void Lift();
 
     std::unique_ptr<HeadlessWorld> world;
+    // The data folder of `Start`: one of each world's own while it is empty.
+    std::filesystem::path m_data;
     std::vector<std::string> m_heard;
     std::string m_held;
     Vector2 m_finger;
