@@ -60,13 +60,7 @@ std::string MarkPlace(Vector2 p) {
 class BedroomRoom : public Scour::Testing::RoomTest {
 protected:
     BedroomRoom() : RoomTest("Bedroom", 6) { m_jiggle = 14.0f; }
-    void SetUp() override {
-        AddEar(R"({"pos": [0, -395], "size": [4, 4]})");
-        m_data = NewFolder("data");
-        Start();
-        ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Menu");
-        EnterFromMenu();
-    }
+    void SetUp() override { EnterWithEar(R"({"pos": [0, -395], "size": [4, 4]})"); }
     void LeaveAndComeBack() {
         TapAt("Canvas/Room/Home");
         EnterFromLobby();

@@ -56,13 +56,7 @@ const std::vector<int> kTapsToSolve = {2, 2, 2};
 class GardenRoom : public Scour::Testing::RoomTest {
 protected:
     GardenRoom() : RoomTest("Garden", 4, 2) {}
-    void SetUp() override {
-        AddEar(R"({"pos": [0, -398], "size": [2, 2]})");
-        m_data = NewFolder("data");
-        Start();
-        ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Menu");
-        EnterFromMenu();
-    }
+    void SetUp() override { EnterWithEar(R"({"pos": [0, -398], "size": [2, 2]})"); }
     void GoHome() {
         TapAt("Canvas/Room/Home/Button");
         ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");

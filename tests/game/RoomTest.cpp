@@ -130,6 +130,14 @@ void RoomTest::EnterFromMenu() {
     EnterFromLobby();
 }
 
+void RoomTest::EnterWithEar(const std::string& earRectJson) {
+    AddEar(earRectJson);
+    m_data = NewFolder("data");
+    Start();
+    ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Menu");
+    EnterFromMenu();
+}
+
 void RoomTest::EnterFromLobby() {
     ASSERT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
     ASSERT_TRUE(OpenLobbyDoor(*world, m_room, kDt));

@@ -62,6 +62,8 @@ protected:
     void Start();
     // Menu, story, lobby, the room's door: the way a child comes in.
     void EnterFromMenu();
+    // The game started on a data folder of this test's own, with an ear in the room, and the room entered.
+    void EnterWithEar(const std::string& earRectJson);
     void EnterFromLobby();
     // Taps the node at that path from the stage's root, and lets one more frame play.
     void TapAt(const std::string& path);

@@ -13,10 +13,12 @@
 #include "platform/curl/CurlWebClient.h"
 #include "testkit/HeadlessWorld.h"
 #include "testkit/LocalWebServer.h"
+#include "testkit/RecordingLauncher.h"
 
 using namespace Vantry::Platform;
 using Scour::Testing::HeadlessWorld;
 using Scour::Testing::LocalWebServer;
+using Scour::Testing::RecordingLauncher;
 
 TEST(WebAddress, OnlyHttpsIsFetchedAndPlainHttpOnlyToLoopbackWhenAllowed) {
     struct Case {
@@ -147,22 +149,6 @@ TEST(CurlWebClient, PlainHttpIsRefusedWithoutTheTestSettingAndRedirectsMustBeHtt
     EXPECT_EQ(server.Hits("/to-http"), 1);
     EXPECT_EQ(server.Hits("/ok"), 0);
 }
-
-namespace {
-
-class RecordingLauncher : public ILinkLauncher {
-public:
-    explicit RecordingLauncher(std::vector<std::string>& opened) : m_opened(opened) {}
-    bool Launch(const std::string& url) override {
-        m_opened.push_back(url);
-        return true;
-    }
-
-private:
-    std::vector<std::string>& m_opened;
-};
-
-}  // namespace
 
 TEST(ParentalGate, OnlyBothButtonsHeldTogetherForTwoSecondsOpenTheLink) {
     HeadlessWorld world;

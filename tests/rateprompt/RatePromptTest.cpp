@@ -21,6 +21,7 @@
 #include "rateprompt/RateGameManager.h"
 #include "rateprompt/RatePersister.h"
 #include "testkit/HeadlessWorld.h"
+#include "testkit/RecordingLauncher.h"
 #include "tween/TweenBehaviours.h"
 
 using namespace Vantry;
@@ -31,17 +32,7 @@ using RateGameSystem::RatePersister;
 
 namespace {
 
-class RecordingLauncher : public Platform::ILinkLauncher {
-public:
-    explicit RecordingLauncher(std::vector<std::string>& opened) : m_opened(opened) {}
-    bool Launch(const std::string& url) override {
-        m_opened.push_back(url);
-        return true;
-    }
-
-private:
-    std::vector<std::string>& m_opened;
-};
+using Scour::Testing::RecordingLauncher;
 
 std::string PressTween(const std::string& id) {
     return R"({"type": "TweenFade", "m_tweenData": {"m_id": ")" + id +
