@@ -55,6 +55,8 @@ function(vantry_test_suite name dir)
             add_dependencies(${name} ${dep})
         endif()
     endforeach()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    # Listing the tests of a sanitised binary can take seconds on a loaded machine (seen past the 5 s default).
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+        WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
         PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 endfunction()
