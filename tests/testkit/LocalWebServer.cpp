@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <thread>
 
 namespace Scour::Testing {
 
@@ -57,6 +58,12 @@ LocalWebServer::LocalWebServer() : m_server(std::make_unique<httplib::Server>())
     m_server->set_keep_alive_max_count(1);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // A stop that comes before the thread is listening is ignored by the server, which then listens for ever
+    // (seen: a short test hung at its end). Bounded, in case the listen fails at once.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!m_server->is_running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
 }
 
 LocalWebServer::~LocalWebServer() {
