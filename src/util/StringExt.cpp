@@ -197,6 +197,21 @@ bool StringExt::IsEqual(std::string_view lhs, std::string_view rhs) {
     return IsEqualDecoded(lhs, rhs);
 }
 
+std::uint64_t StringExt::FoldHash(std::string_view s) {
+    // FNV-1a over the folded code points. Bytes that are not UTF-8 decode to values of their own above
+    // every code point, as in the comparison, so they hash apart from any letter.
+    std::uint64_t h = kEmptyFoldHash;
+    size_t i = 0;
+    while (i < s.size()) {
+        const char32_t c = FoldCase(Decode(s, i));
+        for (int shift = 0; shift < 32; shift += 8) {
+            h ^= (c >> shift) & 0xFF;
+            h *= 0x100000001b3ULL;
+        }
+    }
+    return h;
+}
+
 bool StringExt::IsEqualDecoded(std::string_view lhs, std::string_view rhs) {
     size_t i = 0;
     size_t j = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "util/ComparisonType.h"
@@ -33,6 +34,10 @@ public:
         }
         return false;
     }
+    // A hash of the string with its case folded as IsEqual folds it: strings that IsEqual calls equal have
+    // the same hash, so a different hash rules a match out without comparing the strings.
+    static std::uint64_t FoldHash(std::string_view s);
+    static constexpr std::uint64_t kEmptyFoldHash = 0xcbf29ce484222325ULL;
     // The folded form of one code point (simple case folding of Latin, Greek, Cyrillic, Armenian and a few
     // letter-like symbols); other code points are their own fold.
     static char32_t FoldCase(char32_t c);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "pretend/events/BaseReceiverEv.h"
 #include "pretend/events/LogicEvents.h"
@@ -113,6 +115,72 @@ TEST(EventMatchTest, MatchesTable) {
         const BaseSenderEv sent(c.sentSender, c.sentEvent);
         EXPECT_EQ(pattern.Matches(sent, c.scope, c.ignoreScope), c.matches) << c.name;
     }
+}
+
+// The table again with each pattern and event used many times over (so whatever is worked out at the first
+// comparison is used again), then with every id rewritten in place to the next case's.
+TEST(EventMatchTest, PatternsAndEventsUsedAgainAndRewrittenInPlaceAnswerAsNew) {
+    std::vector<BaseReceiverEv> patterns;
+    std::vector<BaseSenderEv> sent;
+    for (const MatchCase& c : kMatchCases) {
+        BaseReceiverEv& p = patterns.emplace_back();
+        p.m_type = c.type;
+        p.m_eventId = c.evPattern;
+        p.m_compareEvType = c.evCompare;
+        p.m_senderId = c.senderPattern;
+        p.m_compareSenderType = c.senderCompare;
+        sent.emplace_back(c.sentSender, c.sentEvent);
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < patterns.size(); ++i) {
+            const MatchCase& c = kMatchCases[i];
+            EXPECT_EQ(patterns[i].Matches(sent[i], c.scope, c.ignoreScope), c.matches) << c.name;
+        }
+    }
+    const size_t n = std::size(kMatchCases);
+    for (size_t i = 0; i < n; ++i) {
+        const MatchCase& next = kMatchCases[(i + 1) % n];
+        patterns[i].m_type = next.type;
+        patterns[i].m_eventId.assign(next.evPattern);
+        patterns[i].m_compareEvType = next.evCompare;
+        patterns[i].m_senderId.assign(next.senderPattern);
+        patterns[i].m_compareSenderType = next.senderCompare;
+        sent[i].m_senderId.assign(next.sentSender);
+        sent[i].m_eventId.assign(next.sentEvent);
+        EXPECT_EQ(patterns[i].Matches(sent[i], next.scope, next.ignoreScope), next.matches)
+            << next.name << " written over " << kMatchCases[i].name;
+    }
+}
+
+TEST(EventMatchTest, IdsChangedAfterMatchingAndLettersBeyondAscii) {
+    BaseReceiverEv pattern;
+    pattern.m_type = EventScope::Global;
+    pattern.m_senderId = "Schw\xC3\x84mme";                     // SchwÄmme
+    pattern.m_eventId = "ev_\xCE\xA3\xCE\x91";                  // ev_ΣΑ
+    BaseSenderEv ev("schw\xC3\xA4mme", "EV_\xCF\x83\xCE\xB1");  // schwämme, EV_σα
+    EXPECT_TRUE(pattern.Matches(ev, EventScope::Global));
+    // A letter of the event changed in place, the length kept.
+    ev.m_eventId[3] = 'x';
+    EXPECT_FALSE(pattern.Matches(ev, EventScope::Global));
+    ev.m_eventId = "ev_\xCF\x82\xCE\xB1";  // final sigma folds as sigma
+    EXPECT_TRUE(pattern.Matches(ev, EventScope::Global));
+    // The pattern's sender changed after it matched; the Kelvin sign is one "k" of three bytes.
+    pattern.m_senderId =
+        "\xE2\x84\xAA"
+        "id";
+    EXPECT_FALSE(pattern.Matches(ev, EventScope::Global));
+    ev.m_senderId = "KID";
+    EXPECT_TRUE(pattern.Matches(ev, EventScope::Global));
+    // A copy goes its own way.
+    BaseReceiverEv copy = pattern;
+    copy.m_eventId += "_2";
+    EXPECT_FALSE(copy.Matches(ev, EventScope::Global));
+    EXPECT_TRUE(pattern.Matches(ev, EventScope::Global));
+    pattern.m_compareEvType = ComparisonType::NotEqual;
+    EXPECT_FALSE(pattern.Matches(ev, EventScope::Global));
+    EXPECT_FALSE(copy.Matches(ev, EventScope::Global));
+    copy.m_compareEvType = ComparisonType::NotEqual;
+    EXPECT_TRUE(copy.Matches(ev, EventScope::Global));
 }
 
 TEST(EventMatchTest, ZeroedPatternAcceptsInternalEmptyEventOnly) {

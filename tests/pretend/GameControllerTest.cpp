@@ -189,6 +189,33 @@ TEST_F(GameControllerTest, ActivationPatternsSwitchAndAreWrittenToTheRecord) {
     EXPECT_EQ(v, 1);
 }
 
+TEST_F(GameControllerTest, PatternsRewrittenWhileTheSceneRunsAreHeardAsRewritten) {
+    Load(R"(
+      {"name": "A", "behaviours": [{"type": "PtdObject"},
+        {"type": "ComponentProbe", "m_tag": "a", "m_isInactive": true,
+         "m_activateEvs": [{"m_type": 1, "m_eventId": "ev_wake", "m_flag": true}],
+         "m_answers": [{"m_on": {"m_type": 1, "m_eventId": "ev_first"}, "m_send": {"m_eventId": "ev_answer"}}]}]},
+      {"name": "B", "behaviours": [{"type": "PtdObject"}, {"type": "ComponentProbe", "m_tag": "b"}]})");
+    auto* a = dynamic_cast<ComponentProbe*>(Obj("A")->ComponentSystem().Components()[0]);
+    ASSERT_NE(a, nullptr);
+    gc->BroadcastEvent(Obj("B"), BaseSenderEv("ev_wake"));
+    gc->BroadcastEvent(Obj("B"), BaseSenderEv("ev_first"));
+    ASSERT_EQ(journal.With("b got ev_answer").size(), 1u);
+    // Rewritten in place, the length kept, after both patterns were compared many times.
+    a->m_answers[0].m_on.m_eventId = "EV_THIRD";
+    a->m_activateEvs[0].m_eventId[3] = 'n';  // ev_nake
+    a->m_activateEvs[0].m_flag = false;
+    journal.lines.clear();
+    gc->BroadcastEvent(Obj("B"), BaseSenderEv("ev_first"));
+    gc->BroadcastEvent(Obj("B"), BaseSenderEv("ev_wake"));
+    EXPECT_TRUE(journal.With("ev_answer").empty());
+    EXPECT_TRUE(a->IsActive());
+    gc->BroadcastEvent(Obj("B"), BaseSenderEv("ev_third"));
+    EXPECT_EQ(journal.With("b got ev_answer").size(), 1u);
+    gc->BroadcastEvent(Obj("B"), BaseSenderEv("EV_NAKE"));
+    EXPECT_FALSE(a->IsActive());
+}
+
 TEST_F(GameControllerTest, FiveControllersMainRootAndCaseSensitiveLookup) {
     Load(R"({"name": "A", "behaviours": [{"type": "PtdObject"}, {"type": "ComponentProbe", "m_tag": "a"}]})");
     ASSERT_EQ(gc->Controllers().size(), 5u);

@@ -7,6 +7,7 @@
 #include "pretend/events/BaseSenderEv.h"
 #include "pretend/events/ComparisonType.h"
 #include "pretend/events/EventScope.h"
+#include "util/CaseFoldKey.h"
 
 namespace Vantry::Pretend {
 
@@ -22,11 +23,13 @@ public:
                 return false;
             }
             if (scope != EventScope::Internal &&
-                !StringExt::Matches(sender.m_senderId, m_senderId, m_compareSenderType)) {
+                !Generic::CaseFoldKey::Matches(sender.m_senderId, sender.SenderKey(), m_senderId, m_senderKey,
+                                               m_compareSenderType)) {
                 return false;
             }
         }
-        return StringExt::Matches(sender.m_eventId, m_eventId, m_compareEvType);
+        return Generic::CaseFoldKey::Matches(sender.m_eventId, sender.EventKey(), m_eventId, m_eventKey,
+                                             m_compareEvType);
     }
 
     void Fields(Platform::FieldVisitor& v) {
@@ -42,6 +45,10 @@ public:
     ComparisonType m_compareEvType = ComparisonType::Match;
     std::string m_senderId;
     ComparisonType m_compareSenderType = ComparisonType::Match;
+
+private:
+    Generic::CaseFoldKey m_eventKey;
+    Generic::CaseFoldKey m_senderKey;
 };
 
 }  // namespace Vantry::Pretend

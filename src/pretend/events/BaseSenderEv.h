@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Fields.h"
+#include "util/CaseFoldKey.h"
 
 namespace Vantry::Pretend {
 
@@ -27,8 +28,16 @@ public:
         v.Field("m_eventId", m_eventId);
     }
 
+    // The folded keys of the two ids, for patterns comparing them with case ignored.
+    const Generic::CaseFoldKey& SenderKey() const { return m_senderKey; }
+    const Generic::CaseFoldKey& EventKey() const { return m_eventKey; }
+
     std::string m_senderId;
     std::string m_eventId;
+
+private:
+    Generic::CaseFoldKey m_senderKey;
+    Generic::CaseFoldKey m_eventKey;
 };
 
 }  // namespace Vantry::Pretend
