@@ -1,7 +1,9 @@
 // Saving a full "ptddata.txt" (nine scenes of 100 objects with the pairs a room saves) through the game's
 // serializer (text made, temporary file written and flushed to disk, renamed, folder flushed) against
-// writing the same bytes with one write call and one flush to disk. Also the text alone against copying
-// the same bytes.
+// writing the same bytes with one write call and one flush to disk. Each save has something new (one
+// object's position moves by one, back and forth), as a save after play has; the baseline writes the same
+// two texts in turn. Also a save with nothing new (the file already holds the text) against the same
+// baseline, and the text alone against copying the same bytes.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -21,7 +23,7 @@ using namespace Vantry;
 
 namespace {
 
-Pretend::PtdPersisterData FullSave() {
+Pretend::PtdPersisterData FullSave(int moved = 0) {
     Pretend::PtdPersisterData data;
     data.m_soundVolume = 0.7f;
     data.m_bgmVolume = 0.25f;
@@ -32,7 +34,7 @@ Pretend::PtdPersisterData FullSave() {
         for (int i = 0; i < 100; ++i) {
             auto obj =
                 std::make_shared<Pretend::SaveObjectData>(std::string(scene) + "Object" + std::to_string(i));
-            obj->AddPair({"posx", std::to_string(-640 + 13 * i)});
+            obj->AddPair({"posx", std::to_string(-640 + 13 * i + (i == 50 ? moved : 0))});
             obj->AddPair({"posy", std::to_string(400 - 7 * i)});
             obj->AddPair({"parent", i % 4 == 0 ? std::string()
                                                : std::string(scene) + "Object" + std::to_string(i / 4)});
@@ -64,31 +66,52 @@ void BM_SaveFull(benchmark::State& state) {
     Platform::LogSink quiet(false);
     Platform::Storage storage(folder.path);
     Core::JsonDataSerializer serializer(storage);
+    const Pretend::PtdPersisterData data[2] = {FullSave(0), FullSave(1)};
+    size_t turn = 0;
+    for (auto _ : state) {
+        if (!serializer.Save(data[turn], "ptddata.txt")) {
+            state.SkipWithError("the save failed");
+            return;
+        }
+        turn ^= 1;
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(folder.path / "ptddata.txt"));
+}
+BENCHMARK(BM_SaveFull)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveNothingNew(benchmark::State& state) {
+    Folder folder;
+    Platform::LogSink quiet(false);
+    Platform::Storage storage(folder.path);
+    Core::JsonDataSerializer serializer(storage);
     const Pretend::PtdPersisterData data = FullSave();
+    serializer.Save(data, "ptddata.txt");
     for (auto _ : state) {
         if (!serializer.Save(data, "ptddata.txt")) {
             state.SkipWithError("the save failed");
             return;
         }
     }
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(folder.path / "ptddata.txt"));
 }
-BENCHMARK(BM_SaveFull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveNothingNew)->Unit(benchmark::kMicrosecond);
 
 void BM_OneWrite(benchmark::State& state) {
     Folder folder;
-    const std::string bytes = Core::JsonDataSerializer::ToText(FullSave());
+    const std::string bytes[2] = {Core::JsonDataSerializer::ToText(FullSave(0)),
+                                  Core::JsonDataSerializer::ToText(FullSave(1))};
     const std::string file = (folder.path / "ptddata.txt").string();
+    size_t turn = 0;
     for (auto _ : state) {
+        const std::string& b = bytes[turn];
         const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-            ::fsync(fd) != 0) {
+        if (fd < 0 || ::write(fd, b.data(), b.size()) != static_cast<ssize_t>(b.size()) || ::fsync(fd) != 0) {
             state.SkipWithError("the write failed");
             return;
         }
         ::close(fd);
+        turn ^= 1;
     }
-    state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["bytes"] = static_cast<double>(bytes[0].size());
 }
 BENCHMARK(BM_OneWrite)->Unit(benchmark::kMicrosecond);
 
@@ -117,6 +140,7 @@ int main(int argc, char** argv) {
     Scour::Bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("BM_SaveFull", "BM_OneWrite", "full save against one write of the same bytes");
+    reporter.PrintRatio("BM_SaveNothingNew", "BM_OneWrite", "a save with nothing new against one write");
     reporter.PrintRatio("BM_SaveText", "BM_CopyText", "the save's text against copying it");
     benchmark::Shutdown();
     return 0;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -28,23 +29,73 @@ double FloatForText(float value) {
     return std::strtod(buf, nullptr);
 }
 
+// The text being written: a string kept longer than what is written so far (doubling as it fills) and cut
+// to the written length at the end, so that each piece costs one bounds check and one copy.
+class TextOut {
+public:
+    explicit TextOut(std::string& text) : m_text(text), m_length(text.size()) {}
+    ~TextOut() { m_text.resize(m_length); }
+    TextOut(const TextOut&) = delete;
+    TextOut& operator=(const TextOut&) = delete;
+
+    void Put(char c) {
+        *Room(1) = c;
+        ++m_length;
+    }
+    void Put(std::string_view piece) {
+        if (!piece.empty()) {
+            std::memcpy(Room(piece.size()), piece.data(), piece.size());
+            m_length += piece.size();
+        }
+    }
+    // `piece` in double quotes, with `before` ahead of it and `after` behind it unless they are '\0'.
+    void PutQuoted(char before, std::string_view piece, char after) {
+        char* p = Room(piece.size() + 4);
+        char* const start = p;
+        if (before != '\0') {
+            *p++ = before;
+        }
+        *p++ = '"';
+        if (!piece.empty()) {
+            std::memcpy(p, piece.data(), piece.size());
+            p += piece.size();
+        }
+        *p++ = '"';
+        if (after != '\0') {
+            *p++ = after;
+        }
+        m_length += static_cast<size_t>(p - start);
+    }
+
+private:
+    char* Room(size_t n) {
+        if (m_text.size() - m_length < n) {
+            m_text.resize(std::max(m_text.size() * 2, m_length + n + 4096));
+        }
+        return m_text.data() + m_length;
+    }
+
+    std::string& m_text;
+    size_t m_length;
+};
+
 // Writes a record's text straight into a string, with no tree in between: the bytes the JSON library dumps
 // for the same record (compact, keys in declaration order, each key once). Plain strings are copied as they
 // are; a string with anything to escape or to check as UTF-8, and every fractional number, is written by
 // the library itself, so odd strings and numbers come out exactly as it writes them.
 class JsonTextWriter final : public SaveVisitor {
 public:
-    static void Write(const RecordRef& record, std::string& out) {
-        out += '{';
+    static void Write(const RecordRef& record, TextOut& out) {
+        out.Put('{');
         JsonTextWriter w(out);
         record.walk(record.record, w);
-        out += '}';
+        out.Put('}');
     }
 
 protected:
     void OnBool(std::string_view name, bool& value) override {
         Name(name);
-        m_out += value ? "true" : "false";
+        m_out.Put(value ? std::string_view("true") : std::string_view("false"));
     }
     void OnInt(std::string_view name, int& value) override {
         Name(name);
@@ -58,13 +109,13 @@ protected:
         // JSON has no NaN or infinity; leaving the key out makes the reader keep the field's default.
         if (std::isfinite(value)) {
             Name(name);
-            m_out += Json(FloatForText(value)).dump();
+            m_out.Put(Json(FloatForText(value)).dump());
         }
     }
     void OnDouble(std::string_view name, double& value) override {
         if (std::isfinite(value)) {
             Name(name);
-            m_out += Json(value).dump();
+            m_out.Put(Json(value).dump());
         }
     }
     void OnString(std::string_view name, std::string& value) override {
@@ -73,14 +124,14 @@ protected:
     }
     void OnStrings(std::string_view name, std::vector<std::string>& value) override {
         Name(name);
-        m_out += '[';
+        m_out.Put('[');
         for (size_t i = 0; i < value.size(); ++i) {
             if (i > 0) {
-                m_out += ',';
+                m_out.Put(',');
             }
             String(value[i]);
         }
-        m_out += ']';
+        m_out.Put(']');
     }
     void OnRecord(std::string_view name, const RecordRef& record) override {
         Name(name);
@@ -88,50 +139,76 @@ protected:
     }
     void OnList(std::string_view name, const ListRef& list) override {
         Name(name);
-        m_out += '[';
+        m_out.Put('[');
         const size_t n = list.size(list.list);
         for (size_t i = 0; i < n; ++i) {
             if (i > 0) {
-                m_out += ',';
+                m_out.Put(',');
             }
             Write(list.at(list.list, i), m_out);
         }
-        m_out += ']';
+        m_out.Put(']');
     }
 
 private:
-    explicit JsonTextWriter(std::string& out) : m_out(out) {}
+    explicit JsonTextWriter(TextOut& out) : m_out(out) {}
 
-    void Name(std::string_view name) {
-        if (!m_first) {
-            m_out += ',';
+    // Nothing to escape or check: no control character, quote, backslash or byte beyond ASCII. Eight bytes
+    // at a time, most strings of a save being names and numbers a few words long.
+    static bool IsPlain(std::string_view text) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+        const auto below = [](std::uint64_t w, std::uint64_t n) { return (w - kOnes * n) & ~w & kHigh; };
+        const char* p = text.data();
+        size_t n = text.size();
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            if (((w & kHigh) | below(w, 0x20) | below(w ^ (kOnes * '"'), 1) | below(w ^ (kOnes * '\\'), 1)) !=
+                0) {
+                return false;
+            }
         }
+        for (; n > 0; ++p, --n) {
+            const auto b = static_cast<unsigned char>(*p);
+            if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') {
+                return false;
+            }
+        }
+        return true;
+    }
+    void Name(std::string_view name) {
+        const char comma = m_first ? '\0' : ',';
         m_first = false;
-        String(name);
-        m_out += ':';
+        if (IsPlain(name)) {
+            m_out.PutQuoted(comma, name, ':');
+            return;
+        }
+        if (comma != '\0') {
+            m_out.Put(comma);
+        }
+        Escaped(name);
+        m_out.Put(':');
     }
     template <class I>
     void Integer(I value) {
         char buf[24];
         const auto res = std::to_chars(buf, buf + sizeof(buf), value);
-        m_out.append(buf, res.ptr);
+        m_out.Put(std::string_view(buf, static_cast<size_t>(res.ptr - buf)));
     }
     void String(std::string_view text) {
-        const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-            const auto b = static_cast<unsigned char>(c);
-            return b >= 0x20 && b < 0x80 && b != '"' && b != '\\';
-        });
-        if (!plain) {
-            // Strings that are not valid UTF-8 are written with replacement characters rather than failing.
-            m_out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+        if (IsPlain(text)) {
+            m_out.PutQuoted('\0', text, '\0');
             return;
         }
-        m_out += '"';
-        m_out += text;
-        m_out += '"';
+        Escaped(text);
+    }
+    // Strings that are not valid UTF-8 are written with replacement characters rather than failing.
+    void Escaped(std::string_view text) {
+        m_out.Put(Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace));
     }
 
-    std::string& m_out;
+    TextOut& m_out;
     bool m_first = true;
 };
 
@@ -324,7 +401,10 @@ JsonDataSerializer::JsonDataSerializer(Platform::Storage& storage) : m_storage(s
 
 std::string JsonDataSerializer::WriteText(const SaveVisitor::RecordRef& record) {
     std::string out;
-    JsonTextWriter::Write(record, out);
+    {
+        TextOut text(out);
+        JsonTextWriter::Write(record, text);
+    }
     return out;
 }
 
@@ -350,6 +430,7 @@ bool JsonDataSerializer::Exists(const std::string& path) const {
 }
 
 void JsonDataSerializer::Delete(const std::string& path) {
+    m_written.erase(path);
     std::error_code ec;
     std::filesystem::remove(m_storage.PathOf(path), ec);
 }
@@ -358,8 +439,16 @@ bool JsonDataSerializer::SaveRecordTo(const SaveVisitor::RecordRef& record, cons
     if (std::find(m_heldBack.begin(), m_heldBack.end(), path) != m_heldBack.end()) {
         return false;
     }
+    std::string text = WriteText(record);
+    // A file this run wrote (and flushed) that still holds these very bytes is left as it is: writing it
+    // again would cost two flushes to disk for nothing.
+    const auto last = m_written.find(path);
+    if (last != m_written.end() && last->second == text && m_storage.Holds(path, text)) {
+        return true;
+    }
     const auto failing = std::find(m_failingWrites.begin(), m_failingWrites.end(), path);
-    if (!m_storage.Write(path, WriteText(record))) {
+    if (!m_storage.Write(path, text)) {
+        m_written.erase(path);
         // A full disk fails every save; once is enough to tell.
         if (failing == m_failingWrites.end()) {
             Platform::Log::Warning("save file " + m_storage.PathOf(path).string() +
@@ -372,6 +461,7 @@ bool JsonDataSerializer::SaveRecordTo(const SaveVisitor::RecordRef& record, cons
         Platform::Log::Info("save file " + m_storage.PathOf(path).string() + " is written again");
         m_failingWrites.erase(failing);
     }
+    m_written[path] = std::move(text);
     return true;
 }
 

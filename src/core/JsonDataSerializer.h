@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ private:
     std::vector<std::string> m_heldBack;
     // Files whose last write failed: told once until a write succeeds again.
     std::vector<std::string> m_failingWrites;
+    // The text last written to each file by this run.
+    std::map<std::string, std::string> m_written;
 };
 
 }  // namespace Vantry::Core

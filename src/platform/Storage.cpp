@@ -123,6 +123,16 @@ bool Storage::Write(const std::string& fileName, const std::string& content) con
     return true;
 }
 
+bool Storage::Holds(const std::string& fileName, const std::string& content) const {
+    struct stat st {};
+    if (::lstat(PathOf(fileName).c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uintmax_t>(st.st_size) != content.size()) {
+        return false;
+    }
+    const std::optional<std::string> held = Read(fileName);
+    return held.has_value() && *held == content;
+}
+
 std::optional<std::string> Storage::SetAside(const std::string& fileName) const {
     const auto kept = [&](int n) { return fileName + ".corrupt." + std::to_string(n); };
     std::error_code ec;

@@ -4,7 +4,9 @@
 
 #include <fstream>
 
+#include "game/ScourPersister.h"
 #include "platform/Log.h"
+#include "rateprompt/RatePersister.h"
 #include "reliability/SavedGame.h"
 
 namespace Scour::Testing {
@@ -61,6 +63,10 @@ TEST_F(DataFolderTest, AFullDiskKeepsTheLastSaveAndSaysSoOnce) {
         }
     }
     game.World().Rt().GetLog().ClearLines();
+    // A file that already holds what would be written is not written again: each record gets something
+    // new, so that every file meets the full disk.
+    game.Persisters().GetPersister<Ostrel::Cleaning::ScourPersister>()->SetLastCleaned("Bathroom");
+    game.Persisters().GetPersister<RateGameSystem::RatePersister>()->SetRateGameCount(7);
     PlayAndSave(game, 0.5f, 4);
     EXPECT_EQ(SavedGame::SavedVolume(m_folder), 0.25f);
     EXPECT_EQ(game.World().Rt().GetLog().Count(kWriteFailure), 3)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <charconv>
 #include <cmath>
@@ -122,6 +123,27 @@ TEST(JsonDataSerializerTest, WritesTheBytesTheJsonLibraryWrites) {
         }
         EXPECT_EQ(JsonDataSerializer::ToText(s),
                   expected.dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
+}
+
+// Strings are searched for what needs escaping eight bytes at a time: such a byte at any place of a string
+// of a few words, in a full word or in the bytes after the last one, must still send it through the library.
+TEST(JsonDataSerializerTest, EveryByteToEscapeIsFoundWhereverItStands) {
+    using Json = nlohmann::ordered_json;
+    const char odd[] = {'\0', '\x01', '\x1f', '"', '\\', '\x7f', '\x80', '\xC3', '\xff', ' ', '~'};
+    for (size_t length : {1, 7, 8, 9, 16, 17, 23}) {
+        for (size_t at = 0; at < length; ++at) {
+            for (const char c : odd) {
+                Inner record;
+                record.name = std::string(length, 'a');
+                record.name[at] = c;
+                const Json expected = {{"name", record.name}, {"count", record.count}};
+                ASSERT_EQ(JsonDataSerializer::ToText(record),
+                          expected.dump(-1, ' ', false, Json::error_handler_t::replace))
+                    << "length " << length << ", byte " << static_cast<int>(static_cast<unsigned char>(c))
+                    << " at " << at;
+            }
+        }
     }
 }
 
@@ -370,6 +392,57 @@ TEST_F(JsonFileTest, ADamagedFileLoadsWhatItCanAndIsKeptAside) {
     EXPECT_FALSE(m_serializer.Load<Sample>("d.txt").has_value());
     EXPECT_EQ(Read("d.txt.corrupt.1"), "{");
     EXPECT_EQ(Read("d.txt.corrupt.2"), damaged);
+}
+
+// A save that would write exactly what the file holds, written by this run, leaves the file alone; every
+// other save writes, a file changed or removed behind the game's back included.
+TEST_F(JsonFileTest, ASaveOfWhatTheFileHoldsWritesNothingAndEveryOtherSaveWrites) {
+    // Every write makes a new file and renames it over the old one: the same file means nothing was written.
+    const auto file = [&] {
+        struct stat st {};
+        return ::stat(m_storage.PathOf("a.txt").c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    Sample s;
+    ASSERT_TRUE(m_serializer.Save(s, "a.txt"));
+    const auto first = file();
+    ASSERT_NE(first, 0u);
+    ASSERT_TRUE(m_serializer.Save(s, "a.txt"));
+    EXPECT_EQ(file(), first);
+    EXPECT_EQ(Read("a.txt"), JsonDataSerializer::ToText(s));
+
+    s.n = 6;
+    const std::string text = JsonDataSerializer::ToText(s);
+    ASSERT_TRUE(m_serializer.Save(s, "a.txt"));
+    EXPECT_NE(file(), first);
+    EXPECT_EQ(Read("a.txt"), text);
+
+    // Changed in place, its length kept.
+    {
+        std::string other = text;
+        other[other.find('6')] = '7';
+        std::ofstream(m_folder / "a.txt", std::ios::binary | std::ios::trunc) << other;
+    }
+    ASSERT_TRUE(m_serializer.Save(s, "a.txt"));
+    EXPECT_EQ(Read("a.txt"), text);
+    // Removed, by someone else or through the serializer.
+    std::filesystem::remove(m_folder / "a.txt");
+    ASSERT_TRUE(m_serializer.Save(s, "a.txt"));
+    EXPECT_EQ(Read("a.txt"), text);
+    m_serializer.Delete("a.txt");
+    ASSERT_TRUE(m_serializer.Save(s, "a.txt"));
+    EXPECT_EQ(Read("a.txt"), text);
+    // Replaced by a link to a file of the same bytes: made a file of its own again.
+    std::filesystem::rename(m_folder / "a.txt", m_folder / "elsewhere.txt");
+    std::filesystem::create_symlink(m_folder / "elsewhere.txt", m_folder / "a.txt");
+    ASSERT_TRUE(m_serializer.Save(s, "a.txt"));
+    EXPECT_FALSE(std::filesystem::is_symlink(m_folder / "a.txt"));
+    EXPECT_EQ(Read("a.txt"), text);
+    // Another run writes the file at its first save, whatever the file holds.
+    const auto before = file();
+    JsonDataSerializer next(m_storage);
+    ASSERT_TRUE(next.Save(s, "a.txt"));
+    EXPECT_NE(file(), before);
+    EXPECT_EQ(Read("a.txt"), text);
 }
 
 // When the bad file cannot even be moved aside it is left untouched: saves to it are refused for the run.
