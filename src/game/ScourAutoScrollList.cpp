@@ -4,6 +4,7 @@
 
 #include "platform/ForgetFreed.h"
 #include "platform/Node.h"
+#include "pretend/input/CScrollable.h"
 #include "pretend/input/PtdScrollable.h"
 #include "tween/CTweenMove.h"
 
@@ -70,9 +71,16 @@ bool ScourAutoScrollList::OnReceiveEvent(const Vantry::Pretend::BaseSenderEv& ev
 }
 
 void ScourAutoScrollList::UpdateComponent(float dt) {
-    if (IsActive() && m_tweenMove != nullptr) {
-        m_tweenMove->UpdateTween(dt);
+    if (!IsActive() || m_tweenMove == nullptr) {
+        return;
     }
+    // A finger on the list takes it over: the slide gives way rather than pull the list from under it.
+    const Vantry::UI::CScrollable* scroller = m_scrollRect != nullptr ? m_scroll->Scroller() : nullptr;
+    if (scroller != nullptr && scroller->IsScrolling()) {
+        m_tweenMove.reset();
+        return;
+    }
+    m_tweenMove->UpdateTween(dt);
 }
 
 }  // namespace Ostrel::Cleaning

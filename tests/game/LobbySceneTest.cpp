@@ -373,6 +373,39 @@ TEST_P(LobbyStrip, TheCallingDoorsTouchNothingAtEitherEndOfTheStrip) {
     watch("at the far end");
 }
 
+TEST_P(LobbyStrip, AFingerThatTakesTheStripMidSlideKeepsIt) {
+    const Vector2 screen = GetParam();
+    PlayEarlier({"two rooms", {"hallway", "garden"}, "garden"});
+    world = Boot(screen);
+    ASSERT_TRUE(world->Rt().Scenes().LoadScene("Lobby"));
+    world->Step(3, kDt);
+    const Vector2 limits = Limits();
+    const float sliding = StripX();
+    ASSERT_LT(sliding, limits.y) << "the strip is on its way to the bathroom";
+    ASSERT_GT(sliding, limits.x);
+    // A finger comes down on the strip and starts to drag, then holds still.
+    const Vector2 press = Scour::Testing::BoxOnScreen(*Find(Scour::Testing::kLobbyWindow)).Centre();
+    Platform::HeadlessBackend& finger = world->Backend();
+    finger.Down(press);
+    world->Step(1, kDt);
+    finger.Move({press.x + 12.0f, press.y});
+    world->Step(1, kDt);
+    const float held = StripX();
+    world->Step(16, kDt);
+    EXPECT_FLOAT_EQ(StripX(), held) << "the slide gives way to the finger";
+    EXPECT_GT(held, limits.x);
+    // The finger then carries the strip back towards the first doors.
+    for (int i = 1; i <= 10; ++i) {
+        finger.Move({press.x + 12.0f + 15.0f * static_cast<float>(i), press.y});
+        world->Step(1, kDt);
+    }
+    EXPECT_GT(StripX(), held);
+    finger.Up({press.x + 162.0f, press.y});
+    world->Step(32, kDt);
+    EXPECT_GT(StripX(), held);
+    EXPECT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
+}
+
 INSTANTIATE_TEST_SUITE_P(TabletsAndPhones, LobbyStrip, ::testing::ValuesIn(kShapes),
                          [](const ::testing::TestParamInfo<Vector2>& shape) {
                              return ShapeName(shape.param);
