@@ -24,6 +24,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The measured switch, in a function of its own so that callgrind can count it alone
+// (--toggle-collect='*SwitchOnce*').
+[[gnu::noinline]] bool SwitchOnce(Room& lobby, const std::string& room, std::string& error) {
+    if (!lobby.runtime->Scenes().LoadNow(room, &error)) {
+        return false;
+    }
+    lobby.runtime->Step(kDt);
+    lobby.Render();
+    return true;
+}
+
 void BM_LobbyToRoom(benchmark::State& state) {
     const std::string room = RoomName();
     for (auto _ : state) {
@@ -34,12 +45,10 @@ void BM_LobbyToRoom(benchmark::State& state) {
         }
         const auto start = Clock::now();
         std::string error;
-        if (!lobby.runtime->Scenes().LoadNow(room, &error)) {
+        if (!SwitchOnce(lobby, room, error)) {
             state.SkipWithError(("the room does not load: " + error).c_str());
             return;
         }
-        lobby.runtime->Step(kDt);
-        lobby.Render();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
@@ -67,6 +76,20 @@ std::vector<BareDraw> FirstFramePictures(std::string& error) {
     return out;
 }
 
+// The baseline's measured work (--toggle-collect='*TexturesOnce*').
+[[gnu::noinline]] bool TexturesOnce(const std::vector<BareDraw>& pictures, SDL_Renderer* renderer,
+                                    std::vector<SdlPtr<SDL_Texture>>& textures, std::string& failed) {
+    for (const BareDraw& d : pictures) {
+        SdlPtr<SDL_Surface> picture = PictureAt(d.file, d.vector, d.rect.w, d.rect.h);
+        if (!picture) {
+            failed = d.file;
+            return false;
+        }
+        textures.emplace_back(SDL_CreateTextureFromSurface(renderer, picture.get()));
+    }
+    return true;
+}
+
 void BM_TexturesAlone(benchmark::State& state) {
     std::string error;
     const std::vector<BareDraw> pictures = FirstFramePictures(error);
@@ -80,13 +103,10 @@ void BM_TexturesAlone(benchmark::State& state) {
         SdlPtr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
         std::vector<SdlPtr<SDL_Texture>> textures;
         const auto start = Clock::now();
-        for (const BareDraw& d : pictures) {
-            SdlPtr<SDL_Surface> picture = PictureAt(d.file, d.vector, d.rect.w, d.rect.h);
-            if (!picture) {
-                state.SkipWithError(("a picture does not decode: " + d.file).c_str());
-                return;
-            }
-            textures.emplace_back(SDL_CreateTextureFromSurface(renderer.get(), picture.get()));
+        std::string failed;
+        if (!TexturesOnce(pictures, renderer.get(), textures, failed)) {
+            state.SkipWithError(("a picture does not decode: " + failed).c_str());
+            return;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         benchmark::DoNotOptimize(textures.data());

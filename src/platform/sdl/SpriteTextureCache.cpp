@@ -142,8 +142,7 @@ SDL_Texture* SpriteTextureCache::GetExact(const Sprite& sprite, int width, int h
         return e.texture.get();
     }
     const Vector2 native = sprite.NativeSize();
-    if (!e.texture && mayStart && native.x > 0 && native.y > 0 &&
-        std::fabs(static_cast<float>(height) - native.y * static_cast<float>(width) / native.x) <= 1.0f) {
+    if (!e.texture && mayStart && native.x > 0 && native.y > 0) {
         // The first picture, made at the size drawn: it serves Get as well, as one rasterised for its scale.
         e.texture = Rasterise(sprite, width, height);
         ++e.decodes;
@@ -205,6 +204,7 @@ SDL_Texture* SpriteTextureCache::Get(const Sprite& sprite, float pixelScale) {
     SdlPtr<SDL_Texture> texture = Decode(sprite, scale);
     ++e.decodes;
     if (texture) {
+        e.turned.clear();
         e.texture = std::move(texture);
         e.scale = scale;
         SDL_QueryTexture(e.texture.get(), nullptr, nullptr, &e.width, &e.height);
@@ -217,6 +217,55 @@ SDL_Texture* SpriteTextureCache::Get(const Sprite& sprite, float pixelScale) {
         e.scale = scale;
     }
     return e.texture.get();
+}
+
+SDL_Texture* SpriteTextureCache::FindTurned(const Sprite& sprite, SDL_Texture* source, const TurnedKey& key,
+                                            long frame) {
+    auto it = m_entries.find(&sprite);
+    if (it == m_entries.end() || it->second.texture.get() != source) {
+        return nullptr;
+    }
+    for (TurnedSlot& slot : it->second.turned) {
+        if (slot.key == key) {
+            slot.lastFrame = frame;
+            return slot.texture.get();
+        }
+    }
+    return nullptr;
+}
+
+bool SpriteTextureCache::CanKeepTurned(const Sprite& sprite, long frame) {
+    auto it = m_entries.find(&sprite);
+    if (it == m_entries.end() || !it->second.texture) {
+        return false;
+    }
+    const std::vector<TurnedSlot>& turned = it->second.turned;
+    return turned.size() < kTurnedSlots ||
+           std::any_of(turned.begin(), turned.end(),
+                       [&](const TurnedSlot& s) { return s.lastFrame < frame - 1; });
+}
+
+SDL_Texture* SpriteTextureCache::KeepTurned(const Sprite& sprite, SDL_Texture* source, const TurnedKey& key,
+                                            SdlPtr<SDL_Texture> turned, long frame) {
+    auto it = m_entries.find(&sprite);
+    if (!turned || it == m_entries.end() || it->second.texture.get() != source ||
+        !CanKeepTurned(sprite, frame)) {
+        return nullptr;
+    }
+    std::vector<TurnedSlot>& slots = it->second.turned;
+    ++m_turnedMade;
+    if (slots.size() < kTurnedSlots) {
+        slots.push_back({std::move(turned), key, frame});
+        return slots.back().texture.get();
+    }
+    TurnedSlot* oldest = &slots.front();
+    for (TurnedSlot& s : slots) {
+        if (s.lastFrame < oldest->lastFrame) {
+            oldest = &s;
+        }
+    }
+    *oldest = TurnedSlot{std::move(turned), key, frame};
+    return oldest->texture.get();
 }
 
 int SpriteTextureCache::DecodeCount(const Sprite* sprite) const {
@@ -242,6 +291,9 @@ size_t SpriteTextureCache::TextureBytes() const {
     for (const auto& [sprite, entry] : m_entries) {
         total += bytes(entry.texture.get());
         for (const ExactSlot& slot : entry.exact) {
+            total += bytes(slot.texture.get());
+        }
+        for (const TurnedSlot& slot : entry.turned) {
             total += bytes(slot.texture.get());
         }
     }

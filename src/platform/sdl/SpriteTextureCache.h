@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/PictureDiskCache.h"
 #include "platform/sdl/SdlPtr.h"
@@ -40,9 +41,32 @@ public:
     // needs no stretch through an intermediate surface then. None until it has been asked for at that size
     // in kSettleFrames frames in a row (a size that changes every frame keeps the stretched picture of
     // Get), and for bitmaps or sizes beyond the side limit. With `mayStart`, a sprite that has no picture
-    // yet and is drawn in its own aspect gets its first picture at exactly this size at once, instead of one
-    // for Get now and another at this size later.
+    // yet gets its first picture at exactly this size at once, instead of one for Get now and another at
+    // this size later; that picture serves Get too.
     SDL_Texture* GetExact(const Sprite& sprite, int width, int height, long frame, bool mayStart = false);
+
+    // A sprite's picture turned (and mirrored) for drawing upright: software renderers would otherwise
+    // build a turned surface at every draw. Copies are kept per sprite by size and angle step.
+    struct TurnedKey {
+        // The size drawn, in 256ths of a pixel.
+        int width = 0;
+        int height = 0;
+        int angleStep = 0;
+        bool mirrored = false;
+        bool operator==(const TurnedKey&) const = default;
+    };
+    // Turned copies kept per sprite; the one used longest ago makes room.
+    static constexpr int kTurnedSlots = 32;
+    // The copy of `source` (the sprite's picture from Get) kept for the key; none when there is none yet.
+    SDL_Texture* FindTurned(const Sprite& sprite, SDL_Texture* source, const TurnedKey& key, long frame);
+    // Keeps a copy made of `source` for the key and gives it back; none (and nothing kept) when every slot
+    // was used in this frame or the last, so that a sprite turned many ways at once is drawn as before.
+    SDL_Texture* KeepTurned(const Sprite& sprite, SDL_Texture* source, const TurnedKey& key,
+                            SdlPtr<SDL_Texture> turned, long frame);
+    // Whether a copy could be kept now (a free slot, or one not used in this frame or the last).
+    bool CanKeepTurned(const Sprite& sprite, long frame);
+    // Turned copies made, of all sprites.
+    int TurnedCount() const { return m_turnedMade; }
 
     // Keeps rasterised pictures on disk for later runs and takes them from there; none keeps nothing.
     void SetDiskCache(std::unique_ptr<PictureDiskCache> cache) { m_disk = std::move(cache); }
@@ -71,9 +95,16 @@ private:
         long lastFrame = -2;
         int streak = 0;
     };
+    struct TurnedSlot {
+        SdlPtr<SDL_Texture> texture;
+        TurnedKey key;
+        long lastFrame = 0;
+    };
     struct Entry {
         SdlPtr<SDL_Texture> texture;
         ExactSlot exact[kExactSlots];
+        // Made from `texture`; cleared whenever it changes.
+        std::vector<TurnedSlot> turned;
         std::string file;
         int width = 0;
         int height = 0;
@@ -96,6 +127,7 @@ private:
     std::unique_ptr<PictureDiskCache> m_disk;
     int m_decodes = 0;
     int m_rasterised = 0;
+    int m_turnedMade = 0;
     int m_sideLimit = kMaxSide;
 };
 

@@ -41,6 +41,9 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer)
         SDL_SetTextureBlendMode(m_white.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(m_white.get(), SDL_ScaleModeLinear);
     }
+    SDL_RendererInfo info;
+    m_turnedCopies = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                     (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void StageRenderer::Clear() {
@@ -150,20 +153,20 @@ void StageRenderer::DrawImage(const Image& image, const Affine2D& world, const R
         // A vector sprite is rasterised at the size it covers, but never below its own size on this screen,
         // so that a pop-in from nothing does not rasterise it again at every step of the way.
         float scale = m_rootScale;
-        bool coversOwnSize = false;
+        bool nearOwnSize = false;
         const Vector2 native = sprite->NativeSize();
         if (sprite->IsVector() && native.x > 0 && native.y > 0) {
             const float covered = std::max(q.width / native.x, q.height / native.y);
-            coversOwnSize = covered >= scale;
+            nearOwnSize = covered >= scale * kExactStart;
             scale = std::max(scale, covered);
         }
         // A vector sprite that stays at one size upright is copied one to one from a picture of that size;
-        // one drawn at its own size or larger gets that picture from its first frame on.
+        // one drawn near its own size or larger gets that picture from its first frame on.
         if (sprite->IsVector() && !q.mirrored && std::fabs(q.angle) < 0.01 &&
             q.width <= SpriteTextureCache::kMaxSide && q.height <= SpriteTextureCache::kMaxSide) {
             const int w = static_cast<int>(std::lround(q.width));
             const int h = static_cast<int>(std::lround(q.height));
-            if (SDL_Texture* exact = m_sprites.GetExact(*sprite, w, h, m_frame, coversOwnSize)) {
+            if (SDL_Texture* exact = m_sprites.GetExact(*sprite, w, h, m_frame, nearOwnSize)) {
                 q.width = static_cast<float>(w);
                 q.height = static_cast<float>(h);
                 DrawQuad(exact, q, image.GetColor(), alpha, true, clip);
@@ -174,6 +177,8 @@ void StageRenderer::DrawImage(const Image& image, const Affine2D& world, const R
         if (texture == nullptr) {
             return;
         }
+        DrawQuad(texture, q, image.GetColor(), alpha, false, clip, sprite);
+        return;
     }
     DrawQuad(texture, q, image.GetColor(), alpha, false, clip);
 }
@@ -366,7 +371,7 @@ void StageRenderer::DrawGeometry(SDL_Texture* texture, const Quad& q, SDL_Color 
 }
 
 void StageRenderer::DrawQuad(SDL_Texture* texture, const Quad& q, Color color, float alpha, bool snap,
-                             const Clip& clip) {
+                             const Clip& clip, const Sprite* sprite) {
     const Uint8 a = Byte(color.a * alpha);
     if (a == 0) {
         return;
@@ -418,9 +423,93 @@ void StageRenderer::DrawQuad(SDL_Texture* texture, const Quad& q, Color color, f
         CopyVisible(texture, dst, clip);
         return;
     }
+    if (sprite != nullptr && m_turnedCopies && DrawTurned(*sprite, texture, dst, q)) {
+        return;
+    }
     const SDL_FPoint pivot{q.width * 0.5f, q.height * 0.5f};
     SDL_RenderCopyExF(m_renderer, texture, nullptr, &dst, q.angle, &pivot,
                       q.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+bool StageRenderer::DrawTurned(const Sprite& sprite, SDL_Texture* source, const SDL_FRect& dst,
+                               const Quad& q) {
+    // The copy is turned at a whole-pixel place, as SDL's software renderer places a turned picture (it cuts
+    // the fractions of the place off, not of the size): copied upright from there, it covers the pixels a
+    // turn at every draw would.
+    const int x = static_cast<int>(dst.x);
+    const int y = static_cast<int>(dst.y);
+    if (!(dst.w >= 1.0f && dst.h >= 1.0f && dst.w <= kMaxTurnedSide && dst.h <= kMaxTurnedSide)) {
+        return false;
+    }
+    const double step = std::round(q.angle / kTurnStep);
+    if (!(std::fabs(step) < 1e6)) {
+        return false;
+    }
+    const SpriteTextureCache::TurnedKey key{static_cast<int>(std::lround(dst.w * 256.0f)),
+                                            static_cast<int>(std::lround(dst.h * 256.0f)),
+                                            static_cast<int>(step), q.mirrored};
+    const double angle = step * kTurnStep;
+    const double radians = angle * std::numbers::pi / 180.0;
+    const double c = std::fabs(std::cos(radians));
+    const double s = std::fabs(std::sin(radians));
+    // The turned rectangle's box with two pixels to spare on each side.
+    const int boxW = static_cast<int>(std::ceil(dst.w * c + dst.h * s)) + 4;
+    const int boxH = static_cast<int>(std::ceil(dst.w * s + dst.h * c)) + 4;
+    const int left = x + static_cast<int>(dst.w) / 2 - boxW / 2;
+    const int top = y + static_cast<int>(dst.h) / 2 - boxH / 2;
+    SDL_Texture* turned = m_sprites.FindTurned(sprite, source, key, m_frame);
+    if (turned == nullptr) {
+        if (!SDL_RenderTargetSupported(m_renderer) || !m_sprites.CanKeepTurned(sprite, m_frame)) {
+            return false;
+        }
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
+        SdlPtr<SDL_Texture> made(SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_TARGET, boxW, boxH));
+        if (!made) {
+            return false;
+        }
+        SDL_Texture* before = SDL_GetRenderTarget(m_renderer);
+        Uint8 tint[4] = {255, 255, 255, 255};
+        SDL_GetTextureColorMod(source, &tint[0], &tint[1], &tint[2]);
+        SDL_GetTextureAlphaMod(source, &tint[3]);
+        bool ok = SDL_SetRenderTarget(m_renderer, made.get()) == 0;
+        if (ok) {
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+            SDL_RenderClear(m_renderer);
+            // Turned as it is, untinted and unblended: the copy is tinted and blended when it is drawn.
+            SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(source, 255, 255, 255);
+            SDL_SetTextureAlphaMod(source, 255);
+            const SDL_FRect inner{static_cast<float>(x - left), static_cast<float>(y - top), dst.w, dst.h};
+            const SDL_FPoint pivot{dst.w * 0.5f, dst.h * 0.5f};
+            ok = SDL_RenderCopyExF(m_renderer, source, nullptr, &inner, angle, &pivot,
+                                   q.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) == 0;
+            SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(source, tint[0], tint[1], tint[2]);
+            SDL_SetTextureAlphaMod(source, tint[3]);
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        }
+        // Back on the screen, which keeps its own clip.
+        if (SDL_SetRenderTarget(m_renderer, before) != 0 || !ok) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+        turned = m_sprites.KeepTurned(sprite, source, key, std::move(made), m_frame);
+        if (turned == nullptr) {
+            return false;
+        }
+    }
+    // The tint and fade DrawQuad gave the sprite's picture.
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(source, &r, &g, &b);
+    SDL_GetTextureAlphaMod(source, &a);
+    SDL_SetTextureColorMod(turned, r, g, b);
+    SDL_SetTextureAlphaMod(turned, a);
+    const SDL_FRect out{static_cast<float>(left), static_cast<float>(top), static_cast<float>(boxW),
+                        static_cast<float>(boxH)};
+    SDL_RenderCopyF(m_renderer, turned, nullptr, &out);
+    return true;
 }
 
 void StageRenderer::ApplyClip(const Clip& clip) {

@@ -13,6 +13,7 @@ namespace Vantry::Platform {
 
 class Image;
 class Node;
+class Sprite;
 class Stage;
 class Text;
 
@@ -23,6 +24,14 @@ class StageRenderer {
 public:
     // The soft colour behind everything.
     static constexpr Color kBackground{0.93f, 0.95f, 0.97f, 1.0f};
+    // Turned sprites are drawn at angles rounded to this many degrees, so that a wobble meets copies it
+    // made before.
+    static constexpr double kTurnStep = 0.5;
+    // A vector sprite first drawn upright at this share of its own size on the screen or more is rasterised
+    // at the size drawn at once; one drawn smaller may be popping in, and gets a picture of its own size.
+    static constexpr float kExactStart = 2.0f / 3.0f;
+    // Longest side of a sprite drawn from a turned copy; larger ones are turned as they are drawn.
+    static constexpr int kMaxTurnedSide = 1024;
 
     explicit StageRenderer(SDL_Renderer* renderer);
     StageRenderer(const StageRenderer&) = delete;
@@ -34,6 +43,11 @@ public:
     void Draw(const Stage& stage, Vector2 screen);
     // Draws one tree (a root and everything below it).
     void DrawTree(const Node& root, Vector2 screen);
+
+    // Turned sprites drawn from copies turned once (see kTurnStep): on for a software renderer, which
+    // otherwise builds a turned surface at every draw; off for one that turns pictures as it draws them.
+    void SetTurnedCopies(bool on) { m_turnedCopies = on; }
+    bool TurnedCopies() const { return m_turnedCopies; }
 
     SpriteTextureCache& SpriteTextures() { return m_sprites; }
     TextTextureCache& TextTextures() { return m_texts; }
@@ -65,7 +79,12 @@ private:
     bool MakeQuad(const Affine2D& world, const Rect& local, const Clip& clip, Quad& out) const;
     // Draws the texture (none: a filled rectangle) over the quad. `snap` puts an unscaled, unrotated
     // texture on whole pixels so that text stays sharp.
-    void DrawQuad(SDL_Texture* texture, const Quad& q, Color color, float alpha, bool snap, const Clip& clip);
+    // A sprite's texture comes with its sprite, whose turned copies then serve a turned draw.
+    void DrawQuad(SDL_Texture* texture, const Quad& q, Color color, float alpha, bool snap, const Clip& clip,
+                  const Sprite* sprite = nullptr);
+    // Draws a turned sprite from a copy turned once at that size and angle step; false when there is none
+    // and none can be made (the caller turns it as it draws then).
+    bool DrawTurned(const Sprite& sprite, SDL_Texture* source, const SDL_FRect& dst, const Quad& q);
     // An unrotated texture cut to the part that can be seen.
     void CopyVisible(SDL_Texture* texture, const SDL_FRect& dst, const Clip& clip);
     // As triangles cut to the view: for a turned rectangle far larger than the screen.
@@ -81,6 +100,7 @@ private:
     // Layout units to pixels of the tree being drawn.
     float m_rootScale = 1.0f;
     long m_frame = 0;
+    bool m_turnedCopies = false;
 };
 
 }  // namespace Vantry::Platform

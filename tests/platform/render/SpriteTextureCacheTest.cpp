@@ -195,3 +195,33 @@ TEST(SpriteTextureCache, TheBytesHeldCountEveryPictureKept) {
     }
     EXPECT_EQ(s.Sprites().TextureBytes(), (32u * 32u + 20u * 20u) * 4u);
 }
+
+TEST(SpriteTextureCache, ASpriteDrawnNearItsOwnSizeOrLargerIsRasterisedOnceAtTheSizeDrawnFromItsFirstFrame) {
+    struct Case {
+        const char* name;
+        Vector2 units;
+        // Pixels rasterised over the frames, and how often.
+        size_t pixels;
+        int decodes;
+    };
+    // The disc's own size on this screen is 32x32 pixels.
+    const Case cases[] = {
+        {"larger", {128, 128}, 64 * 64, 1},
+        {"a little smaller", {56, 56}, 28 * 28, 1},
+        {"in another aspect", {96, 48}, 48 * 24, 1},
+        // Perhaps popping in: its own size first, the size drawn once it has settled there.
+        {"much smaller", {40, 40}, 32 * 32 + 20 * 20, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderScene s;
+        const Sprite* disc = s.GetSprite("sprites/test/disc");
+        Node* n = AddDisc(s, 0);
+        n->Rect().SetSizeDelta(c.units);
+        for (int i = 0; i < 3 * SpriteTextureCache::kSettleFrames; ++i) {
+            s.Shot();
+        }
+        EXPECT_EQ(s.Sprites().DecodeCount(disc), c.decodes);
+        EXPECT_EQ(s.Sprites().TextureBytes(), c.pixels * 4u);
+    }
+}
