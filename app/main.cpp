@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "AppOptions.h"
 #include "AssetFolders.h"
@@ -121,11 +122,16 @@ int RunWindow(const AppOptions& app, const AssetFolders& assets) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     long frames = 0;
+    bool shown = false;
     while (!runtime.QuitRequested() && !(app.framesGiven && frames >= app.frames)) {
         const auto now = Clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         runtime.Step(dt);
+        // How long the start took can be seen from outside.
+        if (!std::exchange(shown, true)) {
+            Log::Info("first frame shown");
+        }
         // After the last frame asked for there is nothing to wait for.
         if (app.framesGiven && ++frames >= app.frames) {
             break;

@@ -23,6 +23,8 @@ int main(int /*argc*/, char** /*argv*/) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    // As the game says it, so that both can be timed to the first frame.
+    std::fprintf(stderr, "[info] first frame shown\n");
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

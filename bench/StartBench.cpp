@@ -23,15 +23,21 @@ extern char** environ;
 
 namespace {
 
+// What the game and the bare program print once their first frame is presented.
+constexpr const char* kShown = "first frame shown";
+
 struct Child {
     bool ok = false;
     double seconds = 0.0;
+    // From the start to the line kShown on the standard error; negative when it never came.
+    double shownSeconds = -1.0;
     long peakKiB = 0;
     std::string out;
 };
 
-// Runs a program to its end; its standard output is kept.
-Child Run(const std::vector<std::string>& args) {
+// Runs a program to its end; its standard output is kept, with its standard error too when `watchShown`
+// (which times the line kShown).
+Child Run(const std::vector<std::string>& args, bool watchShown = false) {
     Child child;
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) {
@@ -40,6 +46,9 @@ Child Run(const std::vector<std::string>& args) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    if (watchShown) {
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+    }
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     std::vector<char*> argv;
     for (const std::string& a : args) {
@@ -58,6 +67,10 @@ Child Run(const std::vector<std::string>& args) {
     char buffer[512];
     for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
         child.out.append(buffer, static_cast<size_t>(n));
+        if (watchShown && child.shownSeconds < 0.0 && child.out.find(kShown) != std::string::npos) {
+            child.shownSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
     }
     ::close(pipeFds[0]);
     int status = 0;
@@ -85,8 +98,10 @@ std::string Room() {
     return name != nullptr && name[0] != '\0' ? name : "Bathroom";
 }
 
-// With `before`, it runs ahead of every start, untimed.
-void TimeRuns(benchmark::State& state, const std::vector<std::string>& args, void (*before)() = nullptr) {
+// With `before`, it runs ahead of every start, untimed. With `toShown`, each run is timed to its first
+// frame instead of its end.
+void TimeRuns(benchmark::State& state, const std::vector<std::string>& args, void (*before)() = nullptr,
+              bool toShown = false) {
     // The first run makes the save files and warms the file cache; it is not counted.
     if (!Run(args).ok) {
         state.SkipWithError(("does not run: " + args.front()).c_str());
@@ -99,12 +114,12 @@ void TimeRuns(benchmark::State& state, const std::vector<std::string>& args, voi
             before();
             state.ResumeTiming();
         }
-        const Child c = Run(args);
-        if (!c.ok) {
+        const Child c = Run(args, toShown);
+        if (!c.ok || (toShown && c.shownSeconds < 0.0)) {
             state.SkipWithError(("failed: " + args.front()).c_str());
             return;
         }
-        state.SetIterationTime(c.seconds);
+        state.SetIterationTime(toShown ? c.shownSeconds : c.seconds);
         peak = std::max(peak, c.peakKiB);
     }
     state.counters["peak_KiB"] = static_cast<double>(peak);
@@ -116,6 +131,11 @@ const std::vector<std::string>& GameArgs() {
     return args;
 }
 
+void RemovePictureCache() {
+    std::error_code ec;
+    std::filesystem::remove_all(DataFolder() / "picturecache", ec);
+}
+
 // A later start: the pictures of the first frame are in the data folder's picture cache.
 void BM_GameStart(benchmark::State& state) {
     TimeRuns(state, GameArgs());
@@ -124,17 +144,30 @@ BENCHMARK(BM_GameStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterati
 
 // The first start: no picture cache yet (the save files are there).
 void BM_GameFirstStart(benchmark::State& state) {
-    TimeRuns(state, GameArgs(), [] {
-        std::error_code ec;
-        std::filesystem::remove_all(DataFolder() / "picturecache", ec);
-    });
+    TimeRuns(state, GameArgs(), RemovePictureCache);
 }
 BENCHMARK(BM_GameFirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same two, timed to the first frame shown rather than to the end of the run.
+void BM_GameFirstFrame(benchmark::State& state) {
+    TimeRuns(state, GameArgs(), nullptr, true);
+}
+BENCHMARK(BM_GameFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_GameFirstStartFirstFrame(benchmark::State& state) {
+    TimeRuns(state, GameArgs(), RemovePictureCache, true);
+}
+BENCHMARK(BM_GameFirstStartFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_BareSdlStart(benchmark::State& state) {
     TimeRuns(state, {SCOUR_BARE_START});
 }
 BENCHMARK(BM_BareSdlStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_BareSdlFirstFrame(benchmark::State& state) {
+    TimeRuns(state, {SCOUR_BARE_START}, nullptr, true);
+}
+BENCHMARK(BM_BareSdlFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 long g_gamePeak = 0;
 long g_barePeak = 0;
@@ -170,10 +203,16 @@ int main(int argc, char** argv) {
     Scour::Bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("BM_GameStart/iterations:20/manual_time", "BM_BareSdlStart/iterations:20/manual_time",
-                        "start-up to the first frame against bare SDL");
+                        "start-up, to the end of a one-frame run, against bare SDL");
     reporter.PrintRatio("BM_GameFirstStart/iterations:20/manual_time",
                         "BM_BareSdlStart/iterations:20/manual_time",
-                        "first start-up (no picture cache) to the first frame against bare SDL");
+                        "first start-up (no picture cache), to the end of a one-frame run, against bare SDL");
+    reporter.PrintRatio("BM_GameFirstFrame/iterations:20/manual_time",
+                        "BM_BareSdlFirstFrame/iterations:20/manual_time",
+                        "start to the first frame shown (not to the end) against bare SDL");
+    reporter.PrintRatio("BM_GameFirstStartFirstFrame/iterations:20/manual_time",
+                        "BM_BareSdlFirstFrame/iterations:20/manual_time",
+                        "first start (no picture cache) to the first frame shown against bare SDL");
     if (g_gamePeak > 0) {
         const long base = g_barePeak + g_textureKiB;
         std::printf(
