@@ -31,17 +31,25 @@ Clip Bounds(const Node& node) {
     return b;
 }
 
+// A picture faded away cannot be seen, so it takes no touches. An image without a picture is a touch area
+// that is meant to be unseen (a strip's scroll area), whatever its colour.
+bool IsTouchable(const Image& img) {
+    return img.IsHitTarget() && (img.GetSprite() == nullptr || img.Alpha() > 0.0f);
+}
+
 // Walks in draw order; the last hit is the top-most.
 void Walk(Node& node, Vector2 p, bool clipped, Node*& hit) {
     if (!node.IsActiveSelf()) {
         return;
     }
-    if (node.GetGroupAlpha() != nullptr && !node.GetGroupAlpha()->BlocksPointer()) {
+    // A group faded out is not there for the child, whatever its pointer flag says.
+    if (const GroupAlpha* group = node.GetGroupAlpha();
+        group != nullptr && (!group->BlocksPointer() || group->Alpha() <= 0.0f)) {
         return;
     }
     if (!clipped) {
         const Image* img = node.GetImage();
-        if (img != nullptr && img->IsHitTarget() && node.Rect().ContainsWorldPoint(p)) {
+        if (img != nullptr && IsTouchable(*img) && node.Rect().ContainsWorldPoint(p)) {
             hit = &node;
         }
     }

@@ -24,7 +24,8 @@ public:
     void Forget(const Node& node);
     size_t ActivePointers() const { return m_pointers.size(); }
 
-    // The top-most node with a hit-test image under the screen point, or none.
+    // The top-most node with a hit-test image under the screen point, or none. Pictures faded to nothing,
+    // alone or with their group, are passed over.
     static Node* HitTest(const Stage& stage, Vector2 screen);
     // The node itself or its nearest ancestor with listeners for the kind.
     static Node* FindTarget(Node* hit, PointerEventKind kind);

@@ -165,3 +165,47 @@ TEST_F(PointerTest, ScaledCanvasHitsInScreenPixels) {
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->Name(), "Front");
 }
+
+TEST(PointerFadedTest, PicturesFadedToNothingLetTouchesThroughToWhatIsUnder) {
+    HeadlessWorld world({1000, 600});
+    std::string error;
+    // Every overlay lies on Back, each at its own x; y = 0 is the screen's middle row.
+    ASSERT_TRUE(world.LoadSceneText(R"({"nodes": [{"name": "Canvas",
+        "scaler": {"referenceResolution": [1000, 600]}, "children": [
+          {"name": "Back", "rect": {"size": [1000, 600]}, "image": {}},
+          {"name": "Clear", "rect": {"pos": [-400, 0], "size": [80, 80]},
+           "image": {"sprite": "sprites/test/disc", "color": [1, 1, 1, 0]}},
+          {"name": "Faint", "rect": {"pos": [-300, 0], "size": [80, 80]},
+           "image": {"sprite": "sprites/test/disc", "color": [1, 1, 1, 0.02]}},
+          {"name": "Area", "rect": {"pos": [-200, 0], "size": [80, 80]}, "image": {"color": [1, 1, 1, 0]}},
+          {"name": "Group", "rect": {"pos": [-100, 0], "size": [80, 80]}, "groupAlpha": {"alpha": 0},
+           "image": {"sprite": "sprites/test/disc"},
+           "children": [{"name": "InGroup", "rect": {"size": [20, 20]}, "image": {"sprite": "sprites/test/disc"}}]},
+          {"name": "Shell", "rect": {"pos": [100, 0], "size": [80, 80]},
+           "image": {"sprite": "sprites/test/disc", "color": [1, 1, 1, 0]},
+           "children": [{"name": "Kernel", "rect": {"size": [20, 20]}, "image": {"sprite": "sprites/test/disc"}}]},
+          {"name": "Fading", "rect": {"pos": [300, 0], "size": [80, 80]}, "image": {"sprite": "sprites/test/disc"}}
+        ]}]})",
+                                    &error))
+        << error;
+    // The last one fades out as a tween or a colour change leaves it.
+    world.GetStage().Find("Canvas/Fading")->GetImage()->SetAlpha(0.0f);
+    struct Case {
+        float x;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {-400, "Back"},   // a picture of colour alpha 0
+        {-300, "Faint"},  // faint is still there
+        {-200, "Area"},   // a touch area without a picture is meant to be unseen
+        {-100, "Back"},   // inside a group faded to nothing, its pictures and their children
+        {100, "Kernel"},  // a faded picture's child that can be seen
+        {130, "Back"},    // beside the child, the faded picture itself
+        {300, "Back"},    // faded after the scene started
+    };
+    for (const auto& c : cases) {
+        Node* hit = PointerDispatcher::HitTest(world.GetStage(), {500 + c.x, 300});
+        ASSERT_NE(hit, nullptr) << c.x;
+        EXPECT_EQ(hit->Name(), c.expected) << "at x " << c.x;
+    }
+}
