@@ -1,15 +1,29 @@
 #include "game/ScourHintGlow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "platform/Fields.h"
 #include "platform/ForgetFreed.h"
 #include "platform/Node.h"
+#include "pretend/input/PtdDraggable.h"
 
 namespace Ostrel::Cleaning {
 
 using namespace Vantry::Platform;
+
+namespace {
+
+// A tool whose drags are all switched off, a finished one, has nothing left for the child to find.
+bool IsPutAway(const Node& target) {
+    const auto drags = target.GetBehaviours<Vantry::Pretend::PtdDraggable>();
+    return !drags.empty() &&
+           std::none_of(drags.begin(), drags.end(),
+                        [](const Vantry::Pretend::PtdDraggable* d) { return d->IsActive(); });
+}
+
+}  // namespace
 
 void ScourHintGlow::Fields(FieldVisitor& v) {
     v.Field("m_target", m_target);
@@ -38,7 +52,8 @@ void ScourHintGlow::Start() {
 }
 
 void ScourHintGlow::Update(float dt) {
-    if (m_targetGone || (m_target != nullptr && m_target->Rect().WorldPosition() != m_targetStart)) {
+    if (m_targetGone || (m_target != nullptr &&
+                         (m_target->Rect().WorldPosition() != m_targetStart || IsPutAway(*m_target)))) {
         GetNode().SetActive(false);
         return;
     }

@@ -10,7 +10,7 @@ namespace Ostrel::Cleaning {
 // yet. It goes out for good once its target has been moved from where it lay at the start (the child has
 // found the sponge) or taken away, or when something else switches its node off (the title's bubble on its
 // first tap). A target that is not under the glow when the scene starts has been moved on an earlier visit:
-// no glow then.
+// no glow then; nor over a tool whose drags are switched off, as a finished one that went back to its place.
 class ScourHintGlow : public Vantry::Platform::Behaviour {
 public:
     VANTRY_BEHAVIOUR(ScourHintGlow)

@@ -23,6 +23,7 @@
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
+#include "platform/PointerDispatcher.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/PtdGameController.h"
@@ -344,7 +345,20 @@ struct ComeBackCase {
     bool quit;
 };
 
-class BathroomComesBack : public BathroomRoom, public ::testing::WithParamInterface<ComeBackCase> {};
+class BathroomComesBack : public BathroomRoom, public ::testing::WithParamInterface<ComeBackCase> {
+protected:
+    // Leaves for the lobby and comes in again, or quits in the room and starts the game again.
+    void ComeBack() {
+        if (GetParam().quit) {
+            Quit();
+            Start();
+            EnterFromMenu();
+        } else {
+            TapAt("Canvas/Room/Home");
+            EnterFromLobby();
+        }
+    }
+};
 
 TEST_P(BathroomComesBack, EverySpotToyTowelTapAndThePlugAreAsTheyWereLeft) {
     CleanHalf();
@@ -356,14 +370,7 @@ TEST_P(BathroomComesBack, EverySpotToyTowelTapAndThePlugAreAsTheyWereLeft) {
     ASSERT_EQ(Cleaned(), 4) << "two toys, the towel and the plug";
     const std::map<std::string, std::string> before = RoomState();
 
-    if (GetParam().quit) {
-        Quit();
-        Start();
-        EnterFromMenu();
-    } else {
-        TapAt("Canvas/Room/Home");
-        EnterFromLobby();
-    }
+    ComeBack();
     world->Step(60, kDt);
     const std::map<std::string, std::string> after = RoomState();
     for (const auto& [id, line] : before) {
@@ -385,6 +392,47 @@ TEST_P(BathroomComesBack, EverySpotToyTowelTapAndThePlugAreAsTheyWereLeft) {
     EXPECT_EQ(Cleaned(), 9);
     EXPECT_TRUE(Effect("Confetti/Burst")->IsAnimated());
     EXPECT_NE(CleaningFile().find("bathroom"), std::string::npos);
+}
+
+TEST_P(BathroomComesBack, FoamOnTheSoapIsWhereItWasLeftAndStaysWithinItsCap) {
+    auto foam = [this] {
+        std::vector<Vector2> places;
+        for (const Node* f : Comp<Pretend::PtdRenderer>("Soap")->Showings()) {
+            places.push_back(f->Rect().WorldPosition() - OnScreen("Soap"));
+        }
+        return places;
+    };
+    for (const Vector2 at : {Vector2(20, 0), Vector2(-30, 10), Vector2(0, -20)}) {
+        world->Tap(OnScreen("Soap") + at);
+        world->Step(1, kDt);
+    }
+    world->Step(60, kDt);
+    const std::vector<Vector2> before = foam();
+    ASSERT_EQ(before.size(), 3u);
+
+    ComeBack();
+    EXPECT_FALSE(Playing("foam")) << "foam put back makes no sound";
+    const std::vector<Vector2> after = foam();
+    ASSERT_EQ(after.size(), before.size()) << "the soap's foam is still on it";
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_LT(Vector2::Distance(after[i], before[i]), 1.0f) << "foam " << i << " where it was";
+    }
+
+    // Past the cap the oldest foam moves to the newest tap, and that is what comes back.
+    const size_t cap = Pretend::PtdRenderer::kMaxStamps;
+    for (size_t i = 0; i < cap; ++i) {
+        world->Tap(OnScreen("Soap") + Vector2(static_cast<float>(i % 40) - 20.0f, 15));
+        world->Step(1, kDt);
+    }
+    world->Step(10, kDt);
+    const std::vector<Vector2> full = foam();
+    ASSERT_EQ(full.size(), cap);
+    ComeBack();
+    const std::vector<Vector2> again = foam();
+    ASSERT_EQ(again.size(), cap);
+    for (size_t i = 0; i < cap; ++i) {
+        EXPECT_LT(Vector2::Distance(again[i], full[i]), 1.0f) << "foam " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LeavingAndQuitting, BathroomComesBack,
@@ -471,6 +519,46 @@ TEST_F(BathroomRoom, SpongeFlickedPastTheCornerStaysWholeOnTheScreenAndItsGlowGo
     world->Step(40, kDt);
     EXPECT_EQ(OnScreen("Sponge"), home);
     EXPECT_FALSE(glow->IsActiveSelf()) << "out for good";
+}
+
+TEST_F(BathroomRoom, AToolDoneWithItsLastSpotGoesHomeAndLeavesWhatWasUnderItToTheFinger) {
+    struct Case {
+        const char* tool;
+        std::vector<std::string> spots;
+    };
+    const Case cases[] = {{"Sponge", kSpongeSpots}, {"Cloth", kMirrorSpots}, {"Shower", kPuddles}};
+    std::map<std::string, Vector2> homes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        const Vector2 home = homes[c.tool] = OnScreen(c.tool);
+        PickUp(c.tool);
+        for (const std::string& spot : c.spots) {
+            RubClean(spot);
+        }
+        ASSERT_TRUE(Comp<Pretend::PtdDragCounter>(c.tool)->IsDone());
+        // The finger is still down where the last spot was.
+        world->Step(40, kDt);
+        EXPECT_EQ(OnScreen(c.tool), home) << "back in its place without waiting for the finger";
+        EXPECT_FALSE(Obj(c.tool)->IsInAction()) << "not left busy";
+        const Node* hit = Platform::PointerDispatcher::HitTest(world->GetStage(), OnScreen(c.spots.back()));
+        for (const Node* n = hit; n != nullptr; n = n->Parent()) {
+            EXPECT_NE(n, &Obj(c.tool)->GetNode()) << "a touch where it finished reaches what is there";
+        }
+        MoveFinger({-40, 30});
+        EXPECT_EQ(OnScreen(c.tool), home);
+        Lift();
+        world->Step(40, kDt);
+        EXPECT_EQ(OnScreen(c.tool), home);
+    }
+    EXPECT_EQ(Cleaned(), 3);
+
+    TapAt("Canvas/Room/Home");
+    EnterFromLobby();
+    world->Step(10, kDt);
+    for (const Case& c : cases) {
+        EXPECT_FALSE(Obj(c.tool)->IsInAction()) << c.tool;
+        EXPECT_LT(Vector2::Distance(OnScreen(c.tool), homes[c.tool]), 0.5f) << c.tool;
+    }
 }
 
 TEST_F(BathroomRoom, StickerStripGlidesAfterAFlickStopsWithinItsLimitsAndASingleTapSings) {

@@ -242,3 +242,51 @@ TEST_F(Keeping, ALightSwitchedByAnEventIsAsItWasLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// Paths of the shipped nodes that take marks (a canvas or a stamp) without keeping them in the save.
+void MarksNotKept(const nlohmann::json& node, const std::string& path, std::vector<std::string>& out,
+                  int& takers) {
+    if (!node.is_object()) {
+        return;
+    }
+    const std::string here = path + "/" + node.value("name", std::string("?"));
+    bool marks = false;
+    bool keeper = false;
+    bool saved = false;
+    for (const nlohmann::json& b : node.value("behaviours", nlohmann::json::array())) {
+        const std::string type = b.value("type", std::string());
+        marks = marks || type == "PtdCanvas" || type == "PtdRenderer";
+        keeper = keeper || type == "ScourKeepMarks";
+        saved = saved || (type == "PtdObject" && b.value("m_isSaveable", false));
+    }
+    takers += marks ? 1 : 0;
+    if (marks && !(keeper && saved)) {
+        out.push_back(here);
+    }
+    for (const nlohmann::json& child : node.value("children", nlohmann::json::array())) {
+        MarksNotKept(child, here, out, takers);
+    }
+}
+
+}  // namespace
+
+TEST(ShippedMarks, EveryCanvasAndStampOfAShippedSceneIsKeptWithItsSavedObject) {
+    std::vector<std::string> notKept;
+    int taking = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(SCOUR_ASSETS_DIR) / "scenes")) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(scene.is_discarded()) << entry.path();
+        for (const nlohmann::json& root : scene.value("nodes", nlohmann::json::array())) {
+            MarksNotKept(root, entry.path().stem().string(), notKept, taking);
+        }
+    }
+    EXPECT_GE(taking, 2) << "the bathroom's soap and the bedroom's paper take marks";
+    EXPECT_TRUE(notKept.empty()) << ::testing::PrintToString(notKept);
+}

@@ -37,6 +37,14 @@ void PtdDragCounter::OnStartGame() {
         m_counterDone += target->IsDone() ? 1 : 0;
     }
     m_done = !m_targets.empty() && m_counterDone >= static_cast<std::int32_t>(m_targets.size());
+    if (!m_done) {
+        return;
+    }
+    SetIsActive(false);
+    // A tool a save left lying where its last rub was goes back to its place before the child sees it.
+    if (Owner() != nullptr && !m_lockSwipe) {
+        SnapBack(0.0f);
+    }
 }
 
 void PtdDragCounter::OnSwiping(const UI::SwipeEventData& ev) {
@@ -83,7 +91,21 @@ void PtdDragCounter::OnCounterDone() {
     }
     m_done = true;
     SetIsActive(false);
+    GoHome();
     BroadcastEvent(m_onAllCounterDoneEv);
+}
+
+void PtdDragCounter::GoHome() {
+    if (m_lockSwipe) {
+        return;
+    }
+    // Finished under the finger: the drag ends here, as a release would end it, and the tool glides back to
+    // its place instead of lying where the child was rubbing, busy and in the way of what is under it.
+    // Let go already, it is on its way back or there.
+    if (m_hasDragged) {
+        PtdDraggable::OnEndSwipe(UI::SwipeEventData());
+        SnapBack();
+    }
 }
 
 }  // namespace Vantry::Pretend

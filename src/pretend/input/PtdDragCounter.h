@@ -14,7 +14,8 @@ namespace Vantry::Pretend {
 
 // A tool that must be rubbed over several spots a number of times each. It drags and returns like a
 // snap-back; while a drag is under way every movement over a spot counts a rub there. When every spot is
-// done the tool switches itself off, stays where it is and sends its final event.
+// done the tool switches itself off, goes back to its place (ending the drag that finished it) and sends
+// its final event.
 class PtdDragCounter : public PtdDragSnapBack {
 public:
     VANTRY_BEHAVIOUR(PtdDragCounter)
@@ -28,8 +29,8 @@ public:
     }
 
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
-    // Counts the spots that came back clean from the save; with all of them the tool is done already and
-    // says nothing again.
+    // Counts the spots that came back clean from the save; with all of them the tool is done already, is
+    // put back in its place and says nothing again.
     void OnStartGame() override;
 
     void OnSwiping(const UI::SwipeEventData& ev) override;
@@ -47,6 +48,8 @@ public:
     std::vector<Audio::SfxData> m_sfxs;
 
 private:
+    void GoHome();
+
     std::int32_t m_counterDone = 0;
     bool m_done = false;
 };

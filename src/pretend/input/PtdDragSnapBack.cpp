@@ -39,12 +39,12 @@ void PtdDragSnapBack::OnEndSwipe(const UI::SwipeEventData& ev) {
     }
 }
 
-void PtdDragSnapBack::SnapBack() {
+void PtdDragSnapBack::SnapBack(float duration) {
     if (Owner() == nullptr) {
         return;
     }
     m_return.Reparent(*Owner());
-    m_return.Start(*Owner(), m_snapBackDuration, [this] { m_lockSwipe = false; });
+    m_return.Start(*Owner(), duration, [this] { m_lockSwipe = false; });
 }
 
 void PtdDragSnapBack::UpdateComponent(float dt) {

@@ -36,7 +36,8 @@ public:
 
     // Makes the current parent object, node and position the origin.
     void SetParent();
-    void SnapBack();
+    void SnapBack() { SnapBack(m_snapBackDuration); }
+    void SnapBack(float duration);
 
     bool IsLocked() const { return m_lockSwipe; }
     bool IsReturning() const { return m_return.IsReturning(); }

@@ -82,6 +82,14 @@ protected:
     }
     PtdDragCounter* Tool(const char* id) { return Scour::Testing::ComponentOf<PtdDragCounter>(world, id); }
     Vector2 Pos(const char* id) { return Obj(id)->RootTransform().AnchoredPosition(); }
+    // The same room with every object kept in the save file.
+    static std::string SaveableScene() {
+        std::string saveable = Scour::Testing::DragScene(Objects());
+        for (size_t at = 0; (at = saveable.find(R"({"type": "PtdObject"})", at)) != std::string::npos;) {
+            saveable.replace(at, 21, R"({"type": "PtdObject", "m_isSaveable": true})");
+        }
+        return saveable;
+    }
 
     // Picks the tool at `from` up and carries it so that its centre lands on anchored `to`; the finger stays
     // down.
@@ -174,12 +182,21 @@ TEST_F(DragCounterTest, OneMovementOverTwoSpotsScrubsOnceAndTheLastReactionFinis
     EXPECT_TRUE(Tool("Sponge")->IsDone());
     EXPECT_FALSE(Tool("Sponge")->IsActive());
 
-    const Vector2 parked = Pos("Sponge");
+    // The drag in which the tool finished ends there: it goes home while the finger is still down, and the
+    // finger moves it no more.
+    EXPECT_FALSE(Tool("Sponge")->IsDragging());
+    EXPECT_TRUE(Tool("Sponge")->IsReturning());
+    const int ends = static_cast<int>(journal.With("ev_all_clean").size());
+    world.Step(20, kDt);
+    EXPECT_EQ(Pos("Sponge"), Vector2(-400, -200));
+    MoveBy({200, 100});
+    EXPECT_EQ(Pos("Sponge"), Vector2(-400, -200));
     Release();
     world.Step(40, kDt);
-    EXPECT_EQ(Pos("Sponge"), parked) << "the drag in which the tool finished does not return it";
+    EXPECT_EQ(Pos("Sponge"), Vector2(-400, -200)) << "home, out of the way of what it was rubbing";
     EXPECT_FALSE(Tool("Sponge")->IsReturning());
-    EXPECT_TRUE(Obj("Sponge")->IsInAction());
+    EXPECT_FALSE(Obj("Sponge")->IsInAction()) << "not left busy";
+    EXPECT_EQ(journal.With("ev_all_clean").size(), static_cast<size_t>(ends));
     EXPECT_EQ(journal.With("ev_all_clean").size(), 1u);
 }
 
@@ -247,11 +264,7 @@ TEST_F(DragCounterTest, ReactionStoppedFromOutsideDoesNotLeaveTheSpotUncountable
 }
 
 TEST_F(DragCounterTest, RubsAreKeptWithTheSaveAndASpotSavedCleanStaysCleanWithoutAWord) {
-    // The same room with every object kept in the save file.
-    std::string saveable = Scour::Testing::DragScene(Objects());
-    for (size_t at = 0; (at = saveable.find(R"({"type": "PtdObject"})", at)) != std::string::npos;) {
-        saveable.replace(at, 21, R"({"type": "PtdObject", "m_isSaveable": true})");
-    }
+    const std::string saveable = SaveableScene();
     std::string error;
     ASSERT_TRUE(world.LoadSceneText(saveable, &error)) << error;
     world.Step(1, kDt);
@@ -292,11 +305,32 @@ TEST_F(DragCounterTest, RubsAreKeptWithTheSaveAndASpotSavedCleanStaysCleanWithou
     EXPECT_EQ(Spot("SpotB")->Counter(), 3) << "a clean spot is not rubbed past its last rub";
 }
 
+TEST_F(DragCounterTest, AFinishedToolSavedAwayFromItsPlaceIsBackInItWhenTheRoomOpens) {
+    const std::string saveable = SaveableScene();
+    std::string error;
+    ASSERT_TRUE(world.LoadSceneText(saveable, &error)) << error;
+    world.Step(1, kDt);
+    PickUpAndCarry({400, -200}, {0, 0});
+    Jiggle();
+    ASSERT_TRUE(Tool("Cloth")->IsDone());
+    Release();
+    world.Step(30, kDt);
+    EXPECT_EQ(Pos("Cloth"), Vector2(400, -200));
+    // As a save from a build that left finished tools where their last rub was.
+    Obj("Cloth")->RootTransform().SetAnchoredPosition({0, 0});
+    Scour::Testing::DragGameController(world)->Save();
+    journal.lines.clear();
+
+    ASSERT_TRUE(world.LoadSceneText(saveable, &error)) << error;
+    world.Step(2, kDt);
+    EXPECT_TRUE(Tool("Cloth")->IsDone());
+    EXPECT_EQ(Pos("Cloth"), Vector2(400, -200));
+    EXPECT_FALSE(Obj("Cloth")->IsInAction());
+    EXPECT_TRUE(journal.With("ev_cloth_done").empty()) << "nothing announced again";
+}
+
 TEST_F(DragCounterTest, ASavedCountOutOfRangeIsHeldToTheSpotsRubs) {
-    std::string saveable = Scour::Testing::DragScene(Objects());
-    for (size_t at = 0; (at = saveable.find(R"({"type": "PtdObject"})", at)) != std::string::npos;) {
-        saveable.replace(at, 21, R"({"type": "PtdObject", "m_isSaveable": true})");
-    }
+    const std::string saveable = SaveableScene();
     std::string error;
     ASSERT_TRUE(world.LoadSceneText(saveable, &error)) << error;
     world.Step(1, kDt);
