@@ -18,6 +18,30 @@ namespace {
 float SafeDivide(float a, float b) {
     return b == 0.0f ? 0.0f : a / b;
 }
+
+// Where the centre of the node's rectangle lies from the centre of its parent's, in the parent's units,
+// scale and rotation left out. Anchors and pivots count: a node anchored to its parent's bottom edge is
+// found there on every screen shape. With centred anchors and pivots it is the anchored position.
+Platform::Vector2 CentreInParent(const Platform::Node& n) {
+    const Platform::LayoutRect& rt = n.Rect();
+    const Platform::Vector2 half(0.5f, 0.5f);
+    Platform::Vector2 c = rt.LocalPosition() + Platform::Vector2::Scale(half - rt.Pivot(), rt.Size());
+    if (const Platform::Node* parent = n.Parent()) {
+        c -= Platform::Vector2::Scale(half - parent->Rect().Pivot(), parent->Rect().Size());
+    }
+    return c;
+}
+
+// The centre of a node that has a parent, added up with those of its ancestors below `stop` and below the
+// root.
+Platform::Vector2 CentreAgainst(const Platform::Node& n, const Platform::Node* stop) {
+    Platform::Vector2 sum = CentreInParent(n);
+    for (const Platform::Node* at = n.Parent(); at != nullptr && at != stop && at->Parent() != nullptr;
+         at = at->Parent()) {
+        sum += CentreInParent(*at);
+    }
+    return sum;
+}
 }  // namespace
 
 const Platform::Node& RectTransformExtensions::RootOf(const Node& n) {
@@ -157,24 +181,20 @@ Platform::Rect RectTransformExtensions::RectWorldPos(const LayoutRect& rt) {
     return {p.x, p.y, s.x, s.y};
 }
 Platform::Vector2 RectTransformExtensions::OffsetToRoot(const Node& rt) {
-    Vector2 sum;
-    for (const Node* n = rt.Parent(); n != nullptr && n->Parent() != nullptr; n = n->Parent()) {
-        sum += n->Rect().AnchoredPosition();
+    if (rt.Parent() == nullptr) {
+        return {};
     }
-    return sum;
+    return CentreAgainst(rt, nullptr) - rt.Rect().AnchoredPosition();
 }
 Platform::Rect RectTransformExtensions::RectAgainstRoot(const Node& rt) {
-    Rect r = GetRect(rt.Rect());
-    const Vector2 o = OffsetToRoot(rt);
-    r.x += o.x;
-    r.y += o.y;
-    return r;
+    return RectAgainstOther(rt, nullptr);
 }
 Platform::Rect RectTransformExtensions::RectAgainstOther(const Node& rt, const Node* other) {
     Rect r = GetRect(rt.Rect());
-    for (const Node* n = rt.Parent(); n != nullptr && n != other && n->Parent() != nullptr; n = n->Parent()) {
-        r.x += n->Rect().AnchoredPosition().x;
-        r.y += n->Rect().AnchoredPosition().y;
+    if (rt.Parent() != nullptr) {
+        const Vector2 c = CentreAgainst(rt, other);
+        r.x = c.x;
+        r.y = c.y;
     }
     return r;
 }

@@ -61,8 +61,13 @@ public:
 
     static Rect GetRect(const LayoutRect& rt);
     static Rect RectWorldPos(const LayoutRect& rt);
+    // The node's rectangle with its centre placed against the root's centre, through every ancestor below
+    // the root with their anchors and pivots (not their scales or rotations); with centred anchors and
+    // pivots the sum of the anchored positions.
     static Rect RectAgainstRoot(const Node& rt);
+    // The same, against the centre of the ancestor `other`.
     static Rect RectAgainstOther(const Node& rt, const Node* other);
+    // What the node's anchored position needs added to give its centre against the root.
     static Vector2 OffsetToRoot(const Node& rt);
     static Rect RectWithOffset(const LayoutRect& rt, const LayoutRect& offset);
     static bool Intersects(const LayoutRect& rt1, const LayoutRect& rt2);

@@ -24,12 +24,8 @@ namespace Scour::Testing {
 
 using Vantry::Platform::Node;
 
-namespace {
-
-// A copy of a shipped room with one node added under Canvas/Room, in a folder of its own to put before the
-// shipped assets.
-std::filesystem::path RoomWithNode(const std::string& sceneName, const std::string& folderTag,
-                                   const std::string& nodeJson) {
+std::filesystem::path RoomEdited(const std::string& sceneName, const std::string& folderTag,
+                                 const std::function<void(nlohmann::ordered_json& room)>& edit) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("scour-" + folderTag + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "scenes");
@@ -41,12 +37,22 @@ std::filesystem::path RoomWithNode(const std::string& sceneName, const std::stri
         }
         for (auto& child : root["children"]) {
             if (child.value("name", "") == "Room") {
-                child["children"].push_back(nlohmann::ordered_json::parse(nodeJson));
+                edit(child);
             }
         }
     }
     std::ofstream(dir / "scenes" / (sceneName + ".json")) << scene.dump(1);
     return dir;
+}
+
+namespace {
+
+// A copy of a shipped room with one node added under Canvas/Room.
+std::filesystem::path RoomWithNode(const std::string& sceneName, const std::string& folderTag,
+                                   const std::string& nodeJson) {
+    return RoomEdited(sceneName, folderTag, [&nodeJson](nlohmann::ordered_json& room) {
+        room["children"].push_back(nlohmann::ordered_json::parse(nodeJson));
+    });
 }
 
 std::string Lower(std::string text) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/Vector2.h"
 #include "pretend/PtdComponentActive.h"
@@ -24,6 +27,11 @@ class PtdGameController;
 }  // namespace Vantry::Pretend
 
 namespace Scour::Testing {
+
+// A copy of a shipped room changed by `edit`, which gets its node Canvas/Room, in a folder of its own to put
+// before the shipped assets.
+std::filesystem::path RoomEdited(const std::string& sceneName, const std::string& folderTag,
+                                 const std::function<void(nlohmann::ordered_json& room)>& edit);
 
 // Hears every event of the room it is put in: "<sender id> <event id>".
 class RoomEar : public Vantry::Pretend::PtdComponentActive {

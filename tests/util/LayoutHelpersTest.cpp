@@ -4,6 +4,7 @@
 
 #include "platform/CanvasScaler.h"
 #include "platform/Image.h"
+#include "platform/LayoutRect.h"
 #include "platform/Node.h"
 #include "platform/PointerEventTrigger.h"
 #include "platform/Sprite.h"
@@ -145,6 +146,49 @@ TEST(RectTransformTest, PositionsAgainstRootAndOther) {
     EXPECT_EQ(RT::RectAgainstRoot(*t.panel), (Rect{100, 50, 100, 100}));
     EXPECT_EQ(RT::RectWithOffset(t.item->Rect(), t.panel->Rect()), (Rect{110, 70, 40, 30}));
     EXPECT_EQ(RT::RectWithOffset(t.item->Rect(), t.item->Rect()), (Rect{10, 20, 40, 30}));
+}
+
+TEST(RectTransformTest, RectanglesAgainstRootFollowAnchorsAndPivots) {
+    // The canvas is 640 x 400 (scaled 2: scales are left out); Panel is the canvas's centred 200 x 100 box
+    // at (100, 50). Each case puts Item, 40 x 30, into Panel by anchors, pivot and anchored position.
+    struct Case {
+        const char* what;
+        Vector2 anchorMin, anchorMax, pivot, pos, sizeDelta;
+        Vector2 centre;
+    };
+    const Case cases[] = {
+        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {40, 30}, {110, 70}},
+        {"on the bottom edge", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {10, 20}, {40, 30}, {110, 20}},
+        {"lower-left corner, pivot there", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {40, 30}, {20, 15}},
+        {"top edge, hanging from its top", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {40, 30}, {100, 85}},
+        {"stretched along the bottom", {0, 0}, {1, 0}, {0.5f, 0.5f}, {0, 15}, {0, 30}, {100, 15}},
+        {"stretched over the whole panel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50}},
+    };
+    for (const auto& c : cases) {
+        CanvasTree t;
+        t.panel->Rect().SetSizeDelta({200, 100});
+        Vantry::Platform::LayoutRect& rt = t.item->Rect();
+        rt.SetAnchorMin(c.anchorMin);
+        rt.SetAnchorMax(c.anchorMax);
+        rt.SetPivot(c.pivot);
+        rt.SetAnchoredPosition(c.pos);
+        rt.SetSizeDelta(c.sizeDelta);
+        const Rect r = RT::RectAgainstRoot(*t.item);
+        EXPECT_EQ(Vector2(r.x, r.y), c.centre) << c.what;
+        EXPECT_EQ(Vector2(r.width, r.height), rt.Size()) << c.what;
+        EXPECT_EQ(rt.AnchoredPosition() + RT::OffsetToRoot(*t.item), c.centre) << c.what;
+        const Rect inPanel = RT::RectAgainstOther(*t.item, t.panel);
+        EXPECT_EQ(Vector2(inPanel.x, inPanel.y), c.centre - Vector2(100, 50)) << c.what;
+    }
+    // The parent's own anchors and pivot count the same way: the panel hangs from the canvas's top edge.
+    CanvasTree t;
+    t.panel->Rect().SetSizeDelta({200, 100});
+    t.panel->Rect().SetAnchorMin({0.5f, 1});
+    t.panel->Rect().SetAnchorMax({0.5f, 1});
+    t.panel->Rect().SetPivot({0.5f, 1});
+    t.panel->Rect().SetAnchoredPosition({100, -10});
+    const Rect r = RT::RectAgainstRoot(*t.item);
+    EXPECT_EQ(Vector2(r.x, r.y), Vector2(110, 200 - 10 - 50 + 20));
 }
 
 TEST(RectTransformTest, RootCanvasPointsAndEdges) {
