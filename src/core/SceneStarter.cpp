@@ -4,6 +4,7 @@
 
 #include "core/VantryEngine.h"
 #include "platform/Fields.h"
+#include "platform/ForgetFreed.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 
@@ -33,6 +34,13 @@ void SceneStarter::Start() {
             m_controllers.push_back(controller);
         }
     }
+    Platform::ListenInStageOf(m_freed, GetNode(), [this](const Platform::Node& n) {
+        for (size_t i = 0; i < n.BehaviourCount(); ++i) {
+            if (auto* controller = dynamic_cast<ISceneController*>(n.BehaviourAt(i))) {
+                std::erase(m_controllers, controller);
+            }
+        }
+    });
     for (ISceneController* c : m_controllers) {
         c->InitSceneController(*this);
     }
@@ -42,8 +50,9 @@ void SceneStarter::Start() {
 }
 
 void SceneStarter::Update(float dt) {
-    for (ISceneController* c : m_controllers) {
-        c->UpdateSceneController(dt);
+    // By index: a controller may free another's node.
+    for (size_t i = 0; i < m_controllers.size(); ++i) {
+        m_controllers[i]->UpdateSceneController(dt);
     }
 }
 

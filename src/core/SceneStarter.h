@@ -4,6 +4,7 @@
 
 #include "core/ISceneStarter.h"
 #include "platform/Behaviour.h"
+#include "platform/FreeListener.h"
 
 namespace Vantry::Platform {
 class Node;
@@ -30,6 +31,8 @@ private:
     std::vector<Platform::Node*> m_sceneControllerObjs;
     std::vector<ISceneController*> m_controllers;
     VantryEngine* m_engine = nullptr;
+    // A controller whose node is freed is not run again.
+    Platform::FreeListener m_freed;
 };
 
 }  // namespace Vantry::Core

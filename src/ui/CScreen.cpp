@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/ForgetFreed.h"
 #include "platform/Node.h"
 #include "tween/ITween.h"
+#include "ui/CScreenManager.h"
 
 namespace Vantry::UI {
 
@@ -11,7 +13,20 @@ void CScreen::Setup(Core::ISceneStarter& /*sceneStarter*/, IViewManager& viewMan
     m_viewManager = &viewManager;
     m_tweens.clear();
     CollectTweens(GetNode());
+    Platform::ListenInStageOf(m_freed, GetNode(), [this](const Platform::Node& n) { Forget(n); });
     viewManager.AddView(*this, m_data.m_isDefault);
+}
+
+void CScreen::Forget(const Platform::Node& node) {
+    // A part of the screen freed takes its tweens out of the screen's transitions.
+    for (size_t i = 0; i < node.BehaviourCount(); ++i) {
+        if (auto* tween = dynamic_cast<Tween::ITween*>(node.BehaviourAt(i))) {
+            std::erase(m_tweens, tween);
+        }
+    }
+    if (CScreenManager::IsManagerOn(node, m_viewManager)) {
+        m_viewManager = nullptr;
+    }
 }
 
 void CScreen::CollectTweens(Platform::Node& node) {

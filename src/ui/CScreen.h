@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Fields.h"
+#include "platform/FreeListener.h"
 #include "ui/ViewComponent.h"
 
 namespace Vantry::UI {
@@ -25,9 +26,11 @@ public:
 
 private:
     void CollectTweens(Platform::Node& node);
+    void Forget(const Platform::Node& node);
 
     IViewManager* m_viewManager = nullptr;
     std::vector<Tween::ITween*> m_tweens;
+    Platform::FreeListener m_freed;
 };
 
 }  // namespace Vantry::UI

@@ -25,6 +25,19 @@ void CScreenManager::UpdateSceneController(float dt) {
     }
 }
 
+bool CScreenManager::IsManagerOn(const Platform::Node& node, const IViewManager* viewManager) {
+    if (viewManager == nullptr) {
+        return false;
+    }
+    for (size_t i = 0; i < node.BehaviourCount(); ++i) {
+        const auto* manager = dynamic_cast<const CScreenManager*>(node.BehaviourAt(i));
+        if (manager != nullptr && manager->ViewManager() == viewManager) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CScreenManager::ShowScreen(const std::string& screenId, bool flag) {
     return m_viewManager != nullptr && m_viewManager->SwitchView(screenId, flag);
 }

@@ -37,6 +37,9 @@ public:
     bool ShowScreen(const ViewNavigatorData& navData) { return ShowScreen(navData.m_viewId, navData.m_flag); }
     void AddScreenListener(IViewListener& listener);
     CViewManager* ViewManager() const { return m_viewManager.get(); }
+    // Whether the view manager belongs to a screen manager on the node: the screens and navigators it set
+    // up forget it when that node is freed.
+    static bool IsManagerOn(const Platform::Node& node, const IViewManager* viewManager);
 
     Tween::TweenerType m_transitionType = Tween::TweenerType::Simultaneous;
     std::vector<ViewComponent*> m_viewComponents;

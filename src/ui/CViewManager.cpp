@@ -62,6 +62,10 @@ void CViewManager::ForgetNode(const Platform::Node& node) {
         if (auto* listener = dynamic_cast<IViewListener*>(b)) {
             std::erase(m_viewListeners, listener);
         }
+        // A transition running on it goes on without it.
+        if (auto* tween = dynamic_cast<Tween::ITween*>(b)) {
+            m_tweener.Remove(*tween);
+        }
     }
 }
 
@@ -144,6 +148,10 @@ void CViewManager::ShowView(IView& view, bool flag) {
         OnSwitchedView(viewId, flag ? ViewState::WillAppear : ViewState::WillDisappear);
         IView* target = &view;
         m_tweener.PlayOnly(tweens, [this, target, viewId, flag] {
+            // A view freed during its transition has nothing more to tell.
+            if (!Contains(m_views, static_cast<const IView*>(target))) {
+                return;
+            }
             if (flag) {
                 OnSwitchedView(viewId, ViewState::DidAppear);
                 return;

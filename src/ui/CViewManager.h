@@ -37,7 +37,7 @@ public:
     const std::vector<IView*>& Showings() const { return m_showings; }
     // Shown, and not on its way out.
     bool IsShown(const IView& view) const;
-    // Drops the views and listeners among the behaviours of a node the stage frees.
+    // Drops the views, listeners and transition tweens among the behaviours of a node the stage frees.
     void ForgetNode(const Platform::Node& node);
 
 private:

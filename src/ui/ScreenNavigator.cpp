@@ -3,8 +3,10 @@
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/ISceneStarter.h"
+#include "platform/ForgetFreed.h"
 #include "platform/Node.h"
 #include "pretend/input/CGestureHandler.h"
+#include "ui/CScreenManager.h"
 
 namespace Vantry::UI {
 
@@ -14,6 +16,11 @@ ScreenNavigator::~ScreenNavigator() = default;
 void ScreenNavigator::Setup(Core::ISceneStarter& sceneStarter, IViewManager& viewManager) {
     m_sfxManager = Audio::AudioSystem::SfxOf(sceneStarter.Engine());
     m_viewManager = &viewManager;
+    Platform::ListenInStageOf(m_freed, GetNode(), [this](const Platform::Node& n) {
+        if (CScreenManager::IsManagerOn(n, m_viewManager)) {
+            m_viewManager = nullptr;
+        }
+    });
     m_tapHandler = std::make_unique<CGestureHandler>(GetNode());
     m_tapHandler->SetTappable();
     m_tapHandler->OnTapListeners() += [this](Platform::Vector2 /*pos*/) { OnTap(); };

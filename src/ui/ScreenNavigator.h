@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Fields.h"
+#include "platform/FreeListener.h"
 #include "ui/ViewComponent.h"
 
 namespace Vantry::Audio {
@@ -40,6 +41,8 @@ private:
     IViewManager* m_viewManager = nullptr;
     std::unique_ptr<CGestureHandler> m_tapHandler;
     Audio::SfxManager* m_sfxManager = nullptr;
+    // Forgets the view manager when its screen manager's node is freed before this button.
+    Platform::FreeListener m_freed;
 };
 
 }  // namespace Vantry::UI

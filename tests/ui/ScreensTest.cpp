@@ -316,3 +316,68 @@ TEST_F(ScreensTest, AFreedScreenOrNavigatorIsForgottenAndTheOthersStillSwitch) {
     world.Step(8, 0.125f);
     EXPECT_TRUE(Shown("A"));
 }
+
+TEST_F(ScreensTest, AScreenFreedInTheMiddleOfItsTransitionTakesItsTweensAlong) {
+    // B fades in, A fades out; B goes half way, then B goes, or only the part of B that fades.
+    struct Case {
+        const char* freed;
+        bool screenStays;
+    };
+    const Case cases[] = {{"Canvas/B", false}, {"Canvas/B/Glow", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.freed);
+        Load(ScreensScene(false, kTwoScreens,
+                          Screen("A", true, Fade("onshowscreen", 1) + ", " + Fade("onhidescreen", 0)) + ", " +
+                              Screen("B", false, "",
+                                     R"({"name": "Glow", "rect": {"size": [50, 50]}, "image": {},
+                                         "behaviours": [)" +
+                                         Fade("onshowscreen", 1) + ", " + Fade("onhidescreen", 0) + "]}")));
+        world.Step(8, 0.125f);
+        ASSERT_TRUE(Views().SwitchView("B", true));
+        world.Step(2, 0.125f);
+        ASSERT_TRUE(Views().IsTransitioning());
+        world.GetStage().Free(Find(c.freed));
+        world.Step(8, 0.125f);
+        EXPECT_FALSE(Views().IsTransitioning()) << "nothing of the freed tweens is left to play";
+        EXPECT_FALSE(Shown("A"));
+        listener.heard.clear();
+        EXPECT_TRUE(Views().SwitchView("A", true)) << "the screens switch on";
+        world.Step(8, 0.125f);
+        EXPECT_TRUE(Shown("A"));
+        if (c.screenStays) {
+            EXPECT_FALSE(Shown("B"));
+            EXPECT_TRUE(Views().SwitchView("B", true))
+                << "the screen left without its fading part still shows";
+            world.Step(1, 0.125f);
+            EXPECT_TRUE(Shown("B"));
+        } else {
+            EXPECT_EQ(Views().FindView("B"), nullptr);
+        }
+    }
+}
+
+TEST_F(ScreensTest, ANavigatorWhoseScreenManagerIsFreedFirstDoesNothingOnATap) {
+    std::string error;
+    ASSERT_TRUE(world.LoadSceneText(
+        R"({"nodes": [{"name": "Engine", "behaviours": [{"type": "VantryEngine", "m_systemTemplates": ["@AudioSystem"]}]},
+          {"name": "Canvas", "rect": {"pos": [640, 400], "size": [1280, 800]},
+           "behaviours": [{"type": "SceneStarter", "m_sceneControllerObjs": ["Canvas/Screens"]}],
+           "children": [
+             {"name": "Screens", "rect": {"size": [1280, 800]},
+              "behaviours": [{"type": "CScreenManager",
+                "m_viewComponents": ["Canvas/Screens/A", "Canvas/Screens/B", "Canvas/ToB"]}],
+              "children": [)" +
+            kFadingScreens + R"(]},
+             )" +
+            Navigator("ToB", {-400, 0}, "B", true) + "]}]}",
+        &error))
+        << error;
+    world.Step(8, 0.125f);
+    world.GetStage().Free(Find("Canvas/Screens"));
+    world.Step(2, 0.125f);
+    ASSERT_EQ(Find("Canvas/Screens"), nullptr);
+    ASSERT_NE(Find("Canvas/ToB"), nullptr);
+    world.Tap(Find("Canvas/ToB")->Rect().WorldPosition());
+    world.Step(2, 0.125f);
+    EXPECT_FALSE(Sfx().IsSoundPlaying("pop")) << "no switch, so no sound";
+}
