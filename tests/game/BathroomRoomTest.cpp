@@ -561,6 +561,55 @@ TEST_F(BathroomRoom, AToolDoneWithItsLastSpotGoesHomeAndLeavesWhatWasUnderItToTh
     }
 }
 
+// On the widest phone a layout unit is more than a pixel, and saved places are whole units.
+class BathroomOnAWidePhone : public BathroomRoom {
+protected:
+    Vector2 Screen() const override { return {2340, 1080}; }
+};
+
+TEST_F(BathroomOnAWidePhone, ToysHeapedOnTheFloorComeBackWhereTheyLayAndInFrontOfEachOtherAsTheyWere) {
+    // Let go a few pixels apart, so that they fall onto the floor over each other at places between whole
+    // units.
+    const Vector2 heap = Where("Tub") + Vector2(-300, 0);
+    const Vector2 offsets[] = {{0, 0}, {37, -11}, {-23, 7}, {61, 3}};
+    for (size_t i = 0; i < kToys.size(); ++i) {
+        DropOn(kToys[i], heap + offsets[i]);
+    }
+    struct Lying {
+        Vector2 at;
+        const Node* parent;
+        int order;
+    };
+    auto lying = [this] {
+        std::map<std::string, Lying> out;
+        for (const std::string& toy : kToys) {
+            const Node& node = Obj(toy)->GetNode();
+            out[toy] = {OnScreen(toy), node.Parent(), node.SiblingIndex()};
+        }
+        return out;
+    };
+    const std::map<std::string, Lying> before = lying();
+    TapAt("Canvas/Room/Home");
+    EnterFromLobby();
+    world->Step(60, kDt);
+    const std::map<std::string, Lying> after = lying();
+    const float unit = Screen().y / 800.0f;
+    for (const std::string& toy : kToys) {
+        SCOPED_TRACE(toy);
+        EXPECT_FALSE(Obj(toy)->IsInAction());
+        // Whole units lose less than one along each axis: it may shift by a pixel, never land elsewhere.
+        EXPECT_LT(std::abs(after.at(toy).at.x - before.at(toy).at.x), unit);
+        EXPECT_LT(std::abs(after.at(toy).at.y - before.at(toy).at.y), unit);
+        for (const std::string& other : kToys) {
+            if (other != toy && before.at(toy).parent == before.at(other).parent) {
+                EXPECT_EQ(after.at(toy).order < after.at(other).order,
+                          before.at(toy).order < before.at(other).order)
+                    << "drawn over or under " << other << " as before";
+            }
+        }
+    }
+}
+
 TEST_F(BathroomRoom, StickerStripGlidesAfterAFlickStopsWithinItsLimitsAndASingleTapSings) {
     auto* strip = Find("ToyStrip/Toys")->GetBehaviour<Pretend::PtdScrollable>();
     ASSERT_NE(strip, nullptr);
