@@ -25,6 +25,8 @@ void PianoKey::OnPress(bool isCorrect) {
     if (m_sfxManager != nullptr && !m_sfxName.empty()) {
         m_sfxManager->PlaySound(m_sfxName, 1, 0.0f, false);
     }
+    // A release still fading the key out would run on beside the press and put its light out again.
+    m_tweener.StopTween("tw_release");
     m_tweener.PlayExistingTween(isCorrect ? "tw_correct" : "tw_wrong", [] {});
 }
 

@@ -275,3 +275,56 @@ TEST_F(PianoScene, AWrongKeyShakesKeepsNoProgressAndTheTuneIsShownAgain) {
     EXPECT_TRUE(StarLit(0));
     EXPECT_EQ(piano->CurrentTune(), 1);
 }
+
+TEST_F(PianoScene, AKeyLightsForItsWholeNoteEvenStraightAfterItsLightWentOut) {
+    // Each key of each tune as shown, in order, with the frames it stayed fully lit. The second tune ends
+    // on the key the third begins with: that key goes out and lights again in the same frame.
+    for (size_t t = 0; t < kTunes.size(); ++t) {
+        SCOPED_TRACE("tune " + std::to_string(t));
+        std::vector<std::pair<int, int>> shown;
+        std::vector<bool> bright(kKeys, false);
+        bool began = false;
+        for (int frame = 0; frame < 64 * 8; ++frame) {
+            world->Step(1, kDt);
+            for (int k = 0; k < kKeys; ++k) {
+                const bool now = Glow(k) > 0.9f;
+                if (now && !bright[static_cast<size_t>(k)]) {
+                    shown.emplace_back(k, 0);
+                }
+                if (now) {
+                    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+                        if (it->first == k) {
+                            ++it->second;
+                            break;
+                        }
+                    }
+                }
+                bright[static_cast<size_t>(k)] = now;
+            }
+            began = began || piano->IsDemonstrating();
+            if (began && !piano->IsDemonstrating()) {
+                break;
+            }
+        }
+        ASSERT_EQ(shown.size(), kTunes[t].size());
+        for (size_t n = 0; n < shown.size(); ++n) {
+            EXPECT_EQ(shown[n].first, kTunes[t][n]) << "note " << n;
+            // A note lasts at least 0.45 s; the light comes up in 0.06 s.
+            EXPECT_GE(shown[n].second, 24) << "note " << n << " on key " << shown[n].first;
+        }
+        Play(kTunes[t]);
+        ASSERT_EQ(piano->CurrentTune(), static_cast<int>(t) + 1);
+    }
+    // A key tapped again while its light still fades out lights up again and stays lit while held.
+    world->Step(64, kDt);
+    Touch(Centre(*KeyNode(3)));
+    world->Step(6, kDt);
+    world->Backend().Down(Centre(*KeyNode(3)));
+    world->Step(20, kDt);
+    EXPECT_GT(Glow(3), 0.9f);
+    EXPECT_NEAR(KeyNode(3)->Rect().LocalScale().x, 0.95f, 1e-3f) << "and stays pressed down";
+    world->Backend().Up(Centre(*KeyNode(3)));
+    world->Step(32, kDt);
+    EXPECT_LT(Glow(3), 0.01f) << "let go, it goes out";
+    EXPECT_NEAR(KeyNode(3)->Rect().LocalScale().x, 1.0f, 1e-3f);
+}
