@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
-# Plays the game in a real window under Xvfb with a real mouse, from the menu to a clean bathroom, with sound
-# through SDL2_mixer into a file. Afterwards checks what a child's game would have kept: the bathroom in
-# cleaning.txt. Usage: scripts/playthrough.sh [BUILD_DIR] (default build/release; built when missing).
-# Leaves its screenshots, the sound file and the game's data folder in $PLAYTHROUGH_OUT (default a new
-# folder under /tmp).
+# Plays the whole house in a real window under Xvfb with a real mouse, with sound through SDL2_mixer into a
+# file: menu, story, lobby, then the hallway, garden, bathroom, bedroom and kitchen each played clean and left
+# for the lobby, and the piano's three tunes played after it shows them. Afterwards checks what a child's game
+# would have kept: every room recorded clean, and a sparkle on every door of the lobby.
+# Usage: scripts/playthrough.sh [BUILD_DIR] [WIDTHxHEIGHT]   (default build/release, 1280x800; the game and
+# its placeof tool are built when missing). Leaves its screenshots, the sound file, the places it looked up
+# and the game's data folder in $PLAYTHROUGH_OUT (default a new folder under /tmp).
+#
+# Where things are comes from the game itself: tools/placeof lays a scene out headless at the window's size
+# on a copy of the game's data folder, so what the child has done so far counts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 build=${1:-build/release}
+size=${2:-1280x800}
+W=${size%x*}
+H=${size#*x}
 out=${PLAYTHROUGH_OUT:-$(mktemp -d /tmp/scour-playthrough.XXXXXX)}
-mkdir -p "$out"
+mkdir -p "$out/places"
+started=$(date +%s)
+
+fail() {
+    echo "playthrough: $*" >&2
+    echo "playthrough: see $out" >&2
+    exit 1
+}
 
 for tool in Xvfb xdotool xwd convert; do
     if ! command -v "$tool" >/dev/null; then
@@ -17,17 +31,21 @@ for tool in Xvfb xdotool xwd convert; do
         break
     fi
 done
-if [ ! -x "$build/app/scour" ]; then
-    cmake --preset release >/dev/null
-    cmake --build --preset release -j "$(nproc)" >/dev/null
-    build=build/release
+if [ ! -x "$build/app/scour" ] || [ ! -x "$build/tools/placeof/placeof" ]; then
+    if [ ! -f "$build/CMakeCache.txt" ]; then
+        cmake --preset release >/dev/null
+        build=build/release
+    fi
+    cmake --build "$build" --target scour placeof -j "$(nproc)" >/dev/null
 fi
+placeof=$build/tools/placeof/placeof
 
-W=1280
-H=800
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 ${W}x${H}x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+# The server picks a display no one else uses and says which.
+Xvfb -displayfd 3 -screen 0 "${W}x${H}x24" -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
 xvfb=$!
+for _ in $(seq 50); do [ -s "$out/display" ] && break; sleep 0.1; done
+[ -s "$out/display" ] || fail "Xvfb did not start: $(tail -3 "$out/xvfb.log")"
+display=:$(head -1 "$out/display")
 game=""
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null || true
@@ -36,128 +54,478 @@ cleanup() {
 trap cleanup EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getmouselocation >/dev/null 2>&1 || fail "the X server on $display does not answer"
 
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/sound.raw" \
-    "$build/app/scour" --data-dir "$out/data" --size ${W}x${H} >"$out/game.log" 2>&1 &
+# Leaks inside the X and sound client libraries are theirs, not the game's.
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/sound.raw" \
+    "$build/app/scour" --data-dir "$out/data" --size "${W}x${H}" >"$out/game.log" 2>&1 &
 game=$!
+wid=""
 for _ in $(seq 100); do
     wid=$(xdotool search --pid "$game" 2>/dev/null | head -1 || true)
     [ -n "$wid" ] && break
     sleep 0.1
 done
-[ -n "$wid" ] || { echo "playthrough: no game window"; exit 1; }
+[ -n "$wid" ] || fail "no game window: $(tail -3 "$out/game.log")"
 sleep 1
 
-# Screen pixels of a node of a scene at this window size (y down), from the scene file: the room of the
-# bathroom is a band 800 high across the middle, its children placed from its centre.
-at() {
-    python3 - "$root/assets/scenes/$1.json" "$2" $W $H <<'PY'
-import json, sys
-scene, path, w, h = sys.argv[1], sys.argv[2].split('/'), float(sys.argv[3]), float(sys.argv[4])
-nodes = json.load(open(scene))['nodes']
-scale = min(w / 1280, h / 800)
-x, y = w / 2, h / 2
-pw, ph = w / scale, h / scale
-level = nodes
-for name in path:
-    n = [c for c in level if c.get('name') == name][0]
-    r = n.get('rect', {})
-    amin = r.get('anchorMin', [0.5, 0.5])
-    amax = r.get('anchorMax', amin)
-    size = r.get('size', [0, 0])
-    pos = r.get('pos', [0, 0])
-    ax = (amin[0] + amax[0]) / 2 - 0.5
-    ay = (amin[1] + amax[1]) / 2 - 0.5
-    x += (ax * pw + pos[0]) * scale
-    y -= (ay * ph + pos[1]) * scale
-    pw = (amax[0] - amin[0]) * pw + size[0]
-    ph = (amax[1] - amin[1]) * ph + size[1]
-    level = n.get('children', [])
-print(int(round(x)), int(round(y)))
-PY
+alive() {
+    kill -0 "$game" 2>/dev/null && return 0
+    tail -20 "$out/game.log" >&2
+    fail "the game stopped${1:+ ($1)}"
 }
-shot() { xwd -root -silent | convert xwd:- "$out/$1.png"; }
-click() {
-    xdotool mousemove "$1" "$2"
+
+# --- Where things are -------------------------------------------------------------------------------------
+
+# Lays SCENE out as the game would show it now; later look-ups are in that scene.
+scene=""
+places=""
+scale=1
+places() {
+    scene=$1
+    places=$out/places/$scene.txt
+    "$placeof" --scene "$scene" --data-dir "$out/data" --size "${W}x${H}" --settle "${2:-3}" >"$places" \
+        2>"$out/places/$scene.err" || fail "cannot lay out $scene: $(cat "$out/places/$scene.err")"
+    scale=$(awk 'NR == 1 { print $5 }' "$places")
+}
+# The line of NAME: the node Canvas/Room/NAME, else the first node whose path ends in /NAME.
+line_of() {
+    local l
+    l=$(awk -F'\t' -v want="Canvas/Room/$1" '$1 == want { print; exit }' "$places")
+    [ -n "$l" ] || l=$(awk -F'\t' -v tail="/$1" \
+        'length($1) > length(tail) && substr($1, length($1) - length(tail) + 1) == tail { print; exit }' "$places")
+    [ -n "$l" ] || fail "no $1 in the $scene"
+    echo "$l"
+}
+# Sets X Y to the centre of the node below the room that shows the picture named NAME.
+at_picture() {
+    local l
+    l=$(awk -F'\t' -v tail="/$1" \
+        'length($6) > length(tail) && substr($6, length($6) - length(tail) + 1) == tail { print; exit }' "$places")
+    [ -n "$l" ] || fail "no picture $1 in the $scene"
+    read -r X Y <<<"$(echo "$l" | cut -f2)"
+}
+# Sets X Y to the centre of NAME on the window (the place to touch it).
+at() {
+    local l
+    l=$(line_of "$1")
+    read -r X Y <<<"$(echo "$l" | cut -f2)"
+}
+# Sets PX PY to the pivot of NAME: what the game lines up when a thing is put somewhere.
+pivot() {
+    local l
+    l=$(line_of "$1")
+    read -r PX PY <<<"$(echo "$l" | cut -f3)"
+}
+# Sets SW SH to the size of NAME's box on the window.
+box() {
+    local l
+    l=$(line_of "$1")
+    read -r SW SH <<<"$(echo "$l" | cut -f4)"
+}
+shown() { [ "$(line_of "$1" | cut -f5)" = on ]; }
+# Layout units to window pixels.
+px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
+
+# --- The mouse ----------------------------------------------------------------------------------------------
+
+shot() { xwd -id "$wid" -silent | convert xwd:- "$out/$1.png"; }
+FX=0
+FY=0
+mouse() {
+    FX=$1
+    FY=$2
+    xdotool mousemove --window "$wid" "$FX" "$FY"
+}
+tap() {
+    mouse "$1" "$2"
     sleep 0.1
     xdotool mousedown 1
     sleep 0.1
     xdotool mouseup 1
     sleep "${3:-0.6}"
 }
-# Presses on the thing at (x1, y1), carries it to (x2, y2) in small steps and rubs there a while.
-carry() {
-    local x1=$1 y1=$2 x2=$3 y2=$4 rubs=${5:-0}
-    xdotool mousemove "$x1" "$y1"
+tap_on() {
+    at "$1"
+    tap "$X" "$Y" "${2:-0.6}"
+    alive "after a tap on $1"
+}
+# The finger goes down on NAME and stays down; GX GY is where it went down.
+GX=0
+GY=0
+grab() {
+    at "$1"
+    GX=$X
+    GY=$Y
+    mouse "$X" "$Y"
     sleep 0.1
     xdotool mousedown 1
+    sleep 0.05
+}
+# The finger slides to (x, y) in small steps.
+slide() {
+    local x0=$FX y0=$FY i
     for i in $(seq 1 12); do
-        xdotool mousemove $((x1 + (x2 - x1) * i / 12)) $((y1 + (y2 - y1) * i / 12))
+        mouse $((x0 + ($1 - x0) * i / 12)) $((y0 + ($2 - y0) * i / 12))
         sleep 0.03
     done
-    for _ in $(seq 1 "$rubs"); do
-        xdotool mousemove_relative -- 14 0
+}
+# The held thing, grabbed when its part PART was at (PX0, PY0), goes so that PART comes onto TARGET's pivot.
+PX0=0
+PY0=0
+bring() {
+    pivot "$1"
+    slide $((GX + PX - PX0)) $((GY + PY - PY0))
+}
+# Rubs back and forth where the finger is for about SECONDS.
+rub() {
+    local n=$(($1 * 10)) d i
+    d=$(px 14)
+    [ "$d" -ge 4 ] || d=4
+    for i in $(seq 1 "$n"); do
+        mouse $((FX + d)) "$FY"
         sleep 0.05
-        xdotool mousemove_relative -- -14 0
+        mouse $((FX - d)) "$FY"
         sleep 0.05
     done
+}
+lift() {
     xdotool mouseup 1
-    sleep 0.9
+    sleep "${1:-0.9}"
 }
-alive() { kill -0 "$game" 2>/dev/null || { echo "playthrough: the game stopped"; cat "$out/game.log"; exit 1; }; }
-
-shot menu
-read -r x y < <(at Menu Canvas/Play); click "$x" "$y" 1.5
-shot intro
-click $((W / 2)) $((H / 2)) 1.5
-shot lobby
-read -r x y < <(at Lobby Canvas/Room/Doors/Strip/Bathroom); click "$x" "$y" 1.5
-alive
-shot bathroom-dirty
-
-# Each tool over each of its spots, rubbing until it is clean; a tool goes back to its place when let go.
-rub_all() {
-    local tool=$1
-    shift
+# Picks THING up by PART (THING itself when not given) and keeps hold of it.
+pick() {
+    grab "$1"
+    pivot "${2:-$1}"
+    PX0=$PX
+    PY0=$PY
+}
+# Carries THING onto TARGET and lets go there.
+put() {
+    pick "$1"
+    bring "$2"
+    lift "${3:-1.2}"
+    alive "after putting $1 on $2"
+}
+# Rubs each SPOT clean with TOOL (worked by its part PART), in one stroke of the finger.
+scrub() {
+    local tool=$1 part=$2 spot
+    shift 2
+    pick "$tool" "$part"
     for spot in "$@"; do
-        read -r tx ty < <(at Bathroom "Canvas/Room/$tool")
-        read -r sx sy < <(at Bathroom "Canvas/Room/$spot")
-        carry "$tx" "$ty" "$sx" "$sy" 14
-        alive
+        bring "$spot"
+        rub 3
+        alive "rubbing $spot with the $tool"
     done
+    lift 1.5
 }
-rub_all Sponge Tile1 Tile2 Tile3 Tile4 Tub1 Tub2 Tub3
-rub_all Cloth Mirror1 Mirror2 Mirror3
-shot bathroom-half
-rub_all Shower Puddle1 Puddle2
-read -r bx by < <(at Bathroom Canvas/Room/Basket)
-for toy in Duck Boat Ball Fish; do
-    read -r x y < <(at Bathroom "Canvas/Room/Play/$toy")
-    carry "$x" "$y" "$bx" "$by"
+
+# --- The house ----------------------------------------------------------------------------------------------
+
+lower() { echo "$1" | tr '[:upper:]' '[:lower:]'; }
+cleaned_last() { grep -q "\"m_lastCleanedScene\":\"$(lower "$1")\"" "$out/data/cleaning.txt" 2>/dev/null; }
+
+# From the lobby through the door of ROOM. The room is laid out first, from what the game has saved, so its
+# look-ups are ready the moment it comes up.
+enter() {
+    places Lobby 3
+    at "$1"
+    if [ "$X" -lt 0 ] || [ "$X" -ge "$W" ] || [ "$Y" -lt 0 ] || [ "$Y" -ge "$H" ]; then
+        fail "the door of the $1 is off the screen at $X,$Y"
+    fi
+    local door_x=$X door_y=$Y
+    places "$1" "${2:-3}"
+    tap "$door_x" "$door_y" "${3:-2}"
+    alive "entering the $1"
+}
+# Back to the lobby by the room's house button.
+leave() {
+    local home=Home
+    (line_of Home/Button) >/dev/null 2>&1 && home=Home/Button
+    tap_on "$home" 2.5
+}
+# Waits for ROOM to be recorded clean, then keeps its picture.
+came_clean() {
+    local room=$1 i
+    for i in $(seq 30); do
+        cleaned_last "$room" && break
+        sleep 0.2
+    done
+    cleaned_last "$room" || {
+        shot "$(lower "$room")-not-clean"
+        fail "the $room did not come clean; cleaning.txt: $(cat "$out/data/cleaning.txt" 2>/dev/null)"
+    }
+    sleep 2
+    shot "$(lower "$room")-clean"
+    echo "playthrough: the $room is clean ($(($(date +%s) - started)) s)"
+}
+
+hallway() {
+    enter Hallway
+    shot hallway-dirty
+    scrub Brush Brush Print1 Print2 Print3
+    scrub Cloth Cloth Smudge1 Smudge2 Smudge3
+    pick Duster
+    bring Frame
+    rub 4
+    lift 2.5
+    put Coat Pegs/CoatSpot
+    put Hat Pegs/HatSpot
+    put RedL Rack/SlotRedL
+    put RedR Rack/SlotRedR
+    put GreenL Rack/SlotGreenL
+    put GreenR Rack/SlotGreenR
+    tap_on LampShade 1.5
+    for _ in 1 2 3 4; do tap_on Book 0.8; done
+    at_picture pic_boat
+    tap "$X" "$Y" 1
+    came_clean Hallway
+    leave
+}
+
+garden() {
+    enter Garden
+    shot garden-dirty
+    scrub Rake Rake/Teeth Leaf1 Leaf2 Leaf3 Leaf4 Leaf5
+    put Bottle Bin
+    put Paper Bin
+    put Tin Bin
+    # The can fills while the tap runs.
+    grab Tap
+    sleep 2
+    lift 0.5
+    scrub Can Can/Spout Bed1 Bed2 Bed3
+    local flower
+    for flower in Flower1 Flower2 Flower3; do
+        tap_on "$flower" 0.6
+        tap_on "$flower" 0.6
+    done
+    came_clean Garden
+    leave
+}
+
+bathroom() {
+    enter Bathroom
+    shot bathroom-dirty
+    scrub Sponge Sponge Tile1 Tile2 Tile3 Tile4 Tub1 Tub2 Tub3
+    scrub Cloth Cloth Mirror1 Mirror2 Mirror3
+    scrub Shower Shower Puddle1 Puddle2
+    local toy
+    for toy in Duck Boat Ball Fish; do put "Play/$toy" Basket; done
+    put Play/Towel Rail/Hang
+    put Drain/Plug Hook 2
+    came_clean Bathroom
+    leave
+}
+
+bedroom() {
+    enter Bedroom
+    shot bedroom-dirty
+    scrub Duster Duster Smudge1 Smudge2 Smudge3
+    scrub Sponge Sponge Stain1 Stain2 Stain3 Stain4
+    # Side by side along the shelf, a little above it so they land on it.
+    local i=0 toy dx up
+    up=$(px 60)
+    pivot Shelf/Row
+    local rx=$PX ry=$PY
+    for toy in Ball Blocks Car Rocket; do
+        dx=$(px $((-120 + 80 * i)))
+        pick "$toy"
+        slide $((GX + rx + dx - PX0)) $((GY + ry - up - PY0))
+        lift 1.8
+        alive "putting the $toy on the shelf"
+        i=$((i + 1))
+    done
+    tap_on Pillow 0.8
+    tap_on Blanket 0.8
+    came_clean Bedroom
+    leave
+}
+
+kitchen() {
+    enter Kitchen
+    shot kitchen-dirty
+    scrub Sponge Sponge Grime1 Grime2 Grime3
+    local thing
+    for thing in Plate1 Plate2 Plate3; do put "$thing" PlateShelf/Pile; done
+    # Pushed off the table, each crumb falls to the floor where the broom goes.
+    pivot SweepZone
+    local floor=$((PY - $(px 60)))
+    for thing in Crumb1 Crumb2 Crumb3 Crumb4; do
+        pick "$thing"
+        slide "$GX" $((GY + floor - PY0))
+        lift 1.6
+        alive "pushing $thing off the table"
+    done
+    # The broom keeps to the strip of floor it sweeps: along the middle of it to each crumb.
+    pivot SweepZone
+    local zone=$PY
+    pick Broom
+    for thing in Crumb1 Crumb2 Crumb3 Crumb4; do
+        pivot "$thing"
+        slide $((GX + PX - PX0)) $((GY + zone - PY0))
+        rub 3
+        alive "sweeping $thing"
+    done
+    lift 1.5
+    for thing in Teapot Cup Bowl; do put "$thing" Tray/Row; done
+    put Milk FridgeTop
+    put Juice FridgeTop
+    put Apple FridgeBottom
+    put Carrot FridgeBottom
+    put Peel Bin/Mouth
+    put Core Bin/Mouth
+    tap_on Creams/cream_pink 0.3
+    at Cake
+    local cx=$X cy=$Y i
+    for i in 0 1 2 3 4 5 6 7; do
+        tap $((cx + $(px $((-56 + 16 * i))))) $((cy - $(px $((40 - 8 * (i % 3)))))) 0.3
+    done
+    alive "dotting the cake"
+    came_clean Kitchen
+    leave
+}
+
+# The piano shows each tune by lighting its keys; the keys it lit are played back in the same order.
+piano() {
+    # Laid out once its first tune has been shown, with every key at rest.
+    enter Piano 10 0
+    local k points="" tune keys
+    for k in 0 1 2 3 4 5 6; do
+        at "Keys/Key$k"
+        points="$points $X,$Y"
+    done
+    for tune in 1 2 3; do
+        keys=$(watch_keys "$points" "$out/piano-tune$tune.log") || fail "the piano showed no tune $tune"
+        echo "playthrough: the piano shows tune $tune: $keys"
+        [ -n "$keys" ] || fail "the piano showed no keys for tune $tune"
+        for k in $keys; do
+            at "Keys/Key$k"
+            tap "$X" "$Y" 0.3
+        done
+        alive "playing tune $tune"
+        [ "$tune" = 1 ] && shot piano-tune1
+    done
+    sleep 2
+    shot piano-played
+    leave
+}
+
+# Watches the middle of each key in the window until the piano has shown a tune, and prints the keys that
+# lit up, in order (each look at the window is kept in LOG). The piano lights the keys of a tune one after
+# the other, a beat apart; a second after the last one it starts pulsing the tune's first key for the child
+# to begin, and that pulse is not part of the tune: a key lit much longer than a beat after the one before
+# ends the tune.
+watch_keys() {
+    python3 - "$wid" "$1" "$2" <<'PY'
+import struct, subprocess, sys, time
+wid, points, log = sys.argv[1], [tuple(int(v) for v in p.split(',')) for p in sys.argv[2].split()], sys.argv[3]
+BEAT_GAP = 0.9  # the piano's beats are at most 0.6 s apart
+BRIGHTER = 50   # a lit key's glow adds about 90 to the sum of red, green and blue
+
+def look():
+    raw = subprocess.run(['xwd', '-id', wid, '-silent'], capture_output=True, check=True).stdout
+    h = struct.unpack('>25I', raw[:100])
+    header, width, height, order, bpp, stride, ncolors = h[0], h[4], h[5], h[7], h[11], h[12], h[19]
+    masks = h[14:17]
+    base = header + ncolors * 12
+    shifts = [(m & -m).bit_length() - 1 for m in masks]
+    out = []
+    for x, y in points:
+        total = 0
+        for dx in (-4, 0, 4):
+            for dy in (-4, 0, 4):
+                px, py = min(max(x + dx, 0), width - 1), min(max(y + dy, 0), height - 1)
+                at = base + py * stride + px * (bpp // 8)
+                v = int.from_bytes(raw[at:at + bpp // 8], 'little' if order == 0 else 'big')
+                total += sum((v & m) >> s for m, s in zip(masks, shifts))
+        out.append(total / 9)
+    return out
+
+start = time.time()
+rest = None
+lit = []
+tune, last = [], None
+with open(log, 'w') as f:
+    while time.time() - start < 25:
+        now, t = look(), time.time() - start
+        f.write('%.3f %s\n' % (t, ' '.join('%.0f' % v for v in now)))
+        if rest is None:
+            rest, lit = list(now), [False] * len(now)
+            continue
+        # A glow only brightens a key: the darkest it has looked is how it looks unlit.
+        rest = [min(r, v) for r, v in zip(rest, now)]
+        on = [v > r + BRIGHTER for r, v in zip(rest, now)]
+        for k in range(len(on)):
+            if on[k] and not lit[k]:
+                if last is not None and t - last > BEAT_GAP:
+                    print(' '.join(map(str, tune)))
+                    sys.exit(0)
+                tune.append(k)
+                last = t
+        lit = on
+        if last is not None and t - last > BEAT_GAP + 1.0:
+            break
+        time.sleep(0.01)
+print(' '.join(map(str, tune)))
+PY
+}
+
+# Is there a sparkle on DOOR in the picture? Its corner looks other than in the picture of the fresh lobby.
+sparkle_differs() {
+    local before=$1 after=$2 door=$3 a b
+    at "$door/Sparkle"
+    box "$door/Sparkle"
+    a=$(convert "$before" -crop "${SW}x${SH}+$((X - SW / 2))+$((Y - SH / 2))" -resize 1x1 -depth 8 txt:- | tail -1)
+    b=$(convert "$after" -crop "${SW}x${SH}+$((X - SW / 2))+$((Y - SH / 2))" -resize 1x1 -depth 8 txt:- | tail -1)
+    [ "${a#*: }" != "${b#*: }" ]
+}
+
+# --- The play -----------------------------------------------------------------------------------------------
+
+rooms=(Hallway Garden Bathroom Bedroom Kitchen)
+places Menu 1
+shot menu
+tap_on Play 2
+shot intro
+tap $((W / 2)) $((H / 2)) 2
+alive "after the story"
+places Lobby 3
+shot lobby
+for room in "${rooms[@]}"; do
+    shown "$room/Sparkle" && fail "the $room door sparkles before the $room was cleaned"
 done
-read -r x y < <(at Bathroom Canvas/Room/Play/Towel)
-read -r rx ry < <(at Bathroom Canvas/Room/Rail/Hang)
-carry "$x" "$y" "$rx" "$ry"
-read -r x y < <(at Bathroom Canvas/Room/Drain/Plug)
-read -r hx hy < <(at Bathroom Canvas/Room/Hook)
-carry "$x" "$y" "$hx" "$hy"
-sleep 1.5
-alive
-shot bathroom-clean
-read -r x y < <(at Bathroom Canvas/Room/Home); click "$x" "$y" 1.5
+# PLAYTHROUGH_ONLY="garden piano" plays just those, for working on one room; nothing is checked at the end.
+for part in ${PLAYTHROUGH_ONLY:-hallway garden bathroom bedroom kitchen piano}; do
+    "$part"
+done
+sleep 2
 shot lobby-after
+if [ -n "${PLAYTHROUGH_ONLY:-}" ]; then
+    echo "playthrough: played $PLAYTHROUGH_ONLY in $(($(date +%s) - started)) s, pictures in $out"
+    exit 0
+fi
 
 xdotool key --window "$wid" Escape >/dev/null 2>&1 || true
 kill -TERM "$game"
 wait "$game" || true
 game=""
-if ! grep -q bathroom "$out/data/cleaning.txt" 2>/dev/null; then
-    echo "playthrough: the bathroom was not recorded as cleaned (see $out)"
-    exit 1
-fi
+
+# What the game kept: the last room cleaned, a record of each clean room, a sparkle on every door.
+grep -q '"m_lastCleanedScene":"kitchen"' "$out/data/cleaning.txt" 2>/dev/null ||
+    fail "cleaning.txt does not hold the kitchen, cleaned last: $(cat "$out/data/cleaning.txt" 2>/dev/null)"
+for room in "${rooms[@]}"; do
+    grep -q "\"$(lower "$room")_clean\"" "$out/data/ptddata.txt" 2>/dev/null ||
+        fail "ptddata.txt has no record of the clean $room"
+done
+places Lobby 3
+for room in "${rooms[@]}"; do
+    shown "$room/Sparkle" || fail "the lobby shows no sparkle on the $room door"
+    sparkle_differs "$out/lobby.png" "$out/lobby-after.png" "$room" ||
+        fail "the lobby's picture shows no sparkle on the $room door"
+done
 sound=$(stat -c %s "$out/sound.raw" 2>/dev/null || echo 0)
-if [ "$sound" -le 0 ]; then
-    echo "playthrough: no sound was played (see $out)"
-    exit 1
-fi
-echo "playthrough: bathroom clean, $sound bytes of sound, pictures in $out"
+[ "$sound" -gt 0 ] || fail "no sound was played"
+echo "playthrough: the whole house is clean at ${W}x${H} in $(($(date +%s) - started)) s," \
+    "$sound bytes of sound, pictures in $out"
+echo "playthrough: cleaning.txt: $(cat "$out/data/cleaning.txt")"
