@@ -81,11 +81,18 @@ alive() {
 scene=""
 places=""
 scale=1
+# The lobby's doors stand on a strip the child drags sideways: the drags made on it since the lobby came up
+# are made again where it is laid out, so the look-ups follow the strip to where it really is.
+lobby_drags=()
 places() {
     scene=$1
     places=$out/places/$scene.txt
-    "$placeof" --scene "$scene" --data-dir "$out/data" --size "${W}x${H}" --settle "${2:-3}" >"$places" \
-        2>"$out/places/$scene.err" || fail "cannot lay out $scene: $(cat "$out/places/$scene.err")"
+    local drags=() d
+    if [ "$scene" = Lobby ]; then
+        for d in "${lobby_drags[@]}"; do drags+=(--drag "$d"); done
+    fi
+    "$placeof" --scene "$scene" --data-dir "$out/data" --size "${W}x${H}" --settle "${2:-3}" "${drags[@]}" \
+        >"$places" 2>"$out/places/$scene.err" || fail "cannot lay out $scene: $(cat "$out/places/$scene.err")"
     scale=$(awk 'NR == 1 { print $5 }' "$places")
 }
 # The line of NAME: the node Canvas/Room/NAME, else the first node whose path ends in /NAME.
@@ -225,24 +232,68 @@ scrub() {
 lower() { echo "$1" | tr '[:upper:]' '[:lower:]'; }
 cleaned_last() { grep -q "\"m_lastCleanedScene\":\"$(lower "$1")\"" "$out/data/cleaning.txt" 2>/dev/null; }
 
+# Whether NAME's box lies wholly on the window and, when it stands on the lobby's strip, inside the strip's
+# window too.
+in_view() {
+    local x0 y0 x1 y1
+    at "$1"
+    box "$1"
+    x0=$((X - SW / 2))
+    y0=$((Y - SH / 2))
+    x1=$((X + SW / 2))
+    y1=$((Y + SH / 2))
+    [ "$x0" -ge 0 ] && [ "$y0" -ge 0 ] && [ "$x1" -le "$W" ] && [ "$y1" -le "$H" ] || return 1
+    if [ "$scene" = Lobby ] && (line_of Doors) >/dev/null 2>&1; then
+        at Doors
+        box Doors
+        [ "$x0" -ge $((X - SW / 2)) ] && [ "$x1" -le $((X + SW / 2)) ] || return 1
+    fi
+    return 0
+}
+# Drags the lobby's strip as far as it goes: "left" brings the doors on its right into view.
+drag_strip() {
+    at Doors
+    local from=$X to
+    # From the middle of its window to the edge of the screen: further than the strip goes.
+    if [ "$1" = left ]; then to=2; else to=$((W - 2)); fi
+    mouse "$from" "$Y"
+    sleep 0.1
+    xdotool mousedown 1
+    sleep 0.05
+    slide "$to" "$Y"
+    lift 1.5
+    alive "dragging the lobby's doors $1"
+    lobby_drags+=("$from,$Y,$to,$Y")
+    places Lobby 2
+}
+# Brings the door of ROOM into view on the lobby's strip, the way it has to go.
+show_door() {
+    in_view "$1" && return 0
+    (line_of Doors) >/dev/null 2>&1 || fail "the door of the $1 is off the screen"
+    at "$1"
+    local door=$X
+    at Doors
+    if [ "$door" -gt "$X" ]; then drag_strip left; else drag_strip right; fi
+    in_view "$1" || fail "the door of the $1 does not come into view"
+}
 # From the lobby through the door of ROOM. The room is laid out first, from what the game has saved, so its
 # look-ups are ready the moment it comes up.
 enter() {
     places Lobby 3
+    show_door "$1"
     at "$1"
-    if [ "$X" -lt 0 ] || [ "$X" -ge "$W" ] || [ "$Y" -lt 0 ] || [ "$Y" -ge "$H" ]; then
-        fail "the door of the $1 is off the screen at $X,$Y"
-    fi
     local door_x=$X door_y=$Y
     places "$1" "${2:-3}"
     tap "$door_x" "$door_y" "${3:-2}"
     alive "entering the $1"
+    lobby_drags=()
 }
 # Back to the lobby by the room's house button.
 leave() {
     local home=Home
     (line_of Home/Button) >/dev/null 2>&1 && home=Home/Button
     tap_on "$home" 2.5
+    lobby_drags=()
 }
 # Waits for ROOM to be recorded clean, then keeps its picture.
 came_clean() {
@@ -471,14 +522,47 @@ print(' '.join(map(str, tune)))
 PY
 }
 
-# Is there a sparkle on DOOR in the picture? Its corner looks other than in the picture of the fresh lobby.
-sparkle_differs() {
-    local before=$1 after=$2 door=$3 a b
-    at "$door/Sparkle"
-    box "$door/Sparkle"
-    a=$(convert "$before" -crop "${SW}x${SH}+$((X - SW / 2))+$((Y - SH / 2))" -resize 1x1 -depth 8 txt:- | tail -1)
-    b=$(convert "$after" -crop "${SW}x${SH}+$((X - SW / 2))+$((Y - SH / 2))" -resize 1x1 -depth 8 txt:- | tail -1)
-    [ "${a#*: }" != "${b#*: }" ]
+# How much of NAME's box in PICTURE has a sparkle's light yellow, in percent.
+sparkle_in() {
+    at "$2"
+    box "$2"
+    convert "$1" -crop "${SW}x${SH}+$((X - SW / 2))+$((Y - SH / 2))" +repage -fuzz 6% \
+        -fill black +opaque "rgb(255,242,168)" -fill white -opaque "rgb(255,242,168)" -colorspace gray \
+        -format "%[fx:int(mean * 100)]" info:
+}
+# Pictures of the lobby as it is, NAME-left and NAME-right with its strip dragged as far as it goes each way
+# (one picture, NAME, when all its doors show at once).
+shoot_lobby() {
+    places Lobby 3
+    local room all=yes
+    for room in "${rooms[@]}"; do in_view "$room" || all=""; done
+    if [ -n "$all" ]; then
+        shot "$1"
+        cp "$places" "$out/places/$1.txt"
+        return
+    fi
+    drag_strip right
+    shot "$1-left"
+    cp "$places" "$out/places/$1-left.txt"
+    drag_strip left
+    shot "$1-right"
+    cp "$places" "$out/places/$1-right.txt"
+}
+# The percentage of sparkle on each door in the pictures NAME*, from the picture where the door shows whole.
+sparkles() {
+    local room pic
+    for room in "${rooms[@]}"; do
+        for pic in "$1" "$1-left" "$1-right"; do
+            [ -f "$out/$pic.png" ] || continue
+            places=$out/places/$pic.txt
+            scene=Lobby
+            in_view "$room" || continue
+            in_view "$room/Sparkle" || continue
+            echo "$room $(sparkle_in "$out/$pic.png" "$room/Sparkle")"
+            continue 2
+        done
+        echo "$room none"
+    done
 }
 
 # --- The play -----------------------------------------------------------------------------------------------
@@ -491,16 +575,16 @@ shot intro
 tap $((W / 2)) $((H / 2)) 2
 alive "after the story"
 places Lobby 3
-shot lobby
 for room in "${rooms[@]}"; do
     shown "$room/Sparkle" && fail "the $room door sparkles before the $room was cleaned"
 done
+shoot_lobby lobby
 # PLAYTHROUGH_ONLY="garden piano" plays just those, for working on one room; nothing is checked at the end.
 for part in ${PLAYTHROUGH_ONLY:-hallway garden bathroom bedroom kitchen piano}; do
     "$part"
 done
 sleep 2
-shot lobby-after
+shoot_lobby lobby-after
 if [ -n "${PLAYTHROUGH_ONLY:-}" ]; then
     echo "playthrough: played $PLAYTHROUGH_ONLY in $(($(date +%s) - started)) s, pictures in $out"
     exit 0
@@ -521,9 +605,16 @@ done
 places Lobby 3
 for room in "${rooms[@]}"; do
     shown "$room/Sparkle" || fail "the lobby shows no sparkle on the $room door"
-    sparkle_differs "$out/lobby.png" "$out/lobby-after.png" "$room" ||
-        fail "the lobby's picture shows no sparkle on the $room door"
 done
+sparkles lobby >"$out/sparkles-before.txt"
+sparkles lobby-after >"$out/sparkles-after.txt"
+while read -r room before; do
+    after=$(awk -v r="$room" '$1 == r { print $2 }' "$out/sparkles-after.txt")
+    [ "$after" != none ] && [ "$before" != none ] ||
+        fail "the lobby's pictures do not show the whole $room door"
+    [ "$after" -ge 3 ] && [ "$after" -gt "$before" ] ||
+        fail "the lobby's picture shows no sparkle on the $room door ($before% before, $after% after)"
+done <"$out/sparkles-before.txt"
 sound=$(stat -c %s "$out/sound.raw" 2>/dev/null || echo 0)
 [ "$sound" -gt 0 ] || fail "no sound was played"
 echo "playthrough: the whole house is clean at ${W}x${H} in $(($(date +%s) - started)) s," \
