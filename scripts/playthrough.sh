@@ -557,7 +557,9 @@ sparkles() {
             places=$out/places/$pic.txt
             scene=Lobby
             in_view "$room" || continue
-            in_view "$room/Sparkle" || continue
+            # A sparkle stands out over its door's corner: at the screen's edge a little of it may be cut.
+            at "$room/Sparkle"
+            [ "$X" -gt 0 ] && [ "$X" -lt "$W" ] && [ "$Y" -gt 0 ] && [ "$Y" -lt "$H" ] || continue
             echo "$room $(sparkle_in "$out/$pic.png" "$room/Sparkle")"
             continue 2
         done
