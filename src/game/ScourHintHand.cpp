@@ -45,6 +45,9 @@ void ScourHintHand::Awake() {
                 g.m_from = nullptr;
                 g.m_to = nullptr;
             }
+            if (g.m_doneMark == &n) {
+                g.m_doneMark = nullptr;
+            }
         }
     });
 }
@@ -62,6 +65,9 @@ bool ScourHintHand::IsToDo(const Gesture& g) {
         return false;
     }
     if (g.m_to != nullptr && g.m_to->Rect().ContainsWorldPoint(g.m_from->Rect().WorldPosition())) {
+        return false;
+    }
+    if (g.m_doneMark != nullptr && g.m_doneMark->IsActiveInHierarchy()) {
         return false;
     }
     const Image* image = g.m_from->GetImage();

@@ -16,7 +16,8 @@ namespace Ostrel::Cleaning {
 // A wordless hint: after a while without a touch, a hand shows the gesture the room waits for, pressing
 // on a thing (a tap) or carrying it to another (a drag), again and again, until a finger touches the
 // screen. It shows the first gesture of its list that is still to do: its things are there to see, the
-// thing to carry is not yet where it goes, and a tapped thing does not yet look done.
+// thing to carry is not yet where it goes, a tapped thing does not yet look done and its done mark does not
+// show.
 class ScourHintHand : public Vantry::Platform::Behaviour {
 public:
     VANTRY_BEHAVIOUR(ScourHintHand)
@@ -28,10 +29,13 @@ public:
         Vantry::Platform::Node* m_to = nullptr;
         // The picture `m_from` shows once the gesture is done; none when it never looks done.
         const Vantry::Platform::Sprite* m_doneSprite = nullptr;
+        // A mark that shows once the gesture is done (the sparkle on a clean room's door); none for none.
+        Vantry::Platform::Node* m_doneMark = nullptr;
         void Fields(Vantry::Platform::FieldVisitor& v) {
             v.Field("m_from", m_from);
             v.Field("m_to", m_to);
             v.Field("m_doneSprite", m_doneSprite);
+            v.Field("m_doneMark", m_doneMark);
         }
     };
 

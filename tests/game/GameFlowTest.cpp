@@ -157,9 +157,10 @@ TEST_F(GameFlow, TheHintHandShowsAfterAWhileWithoutATouchAndATouchStopsIt) {
     EXPECT_EQ(hand->Shown(), 0);
     world.Step(8, kDt);
     EXPECT_GT(handNode->GetImage()->Alpha(), 0.5f);
-    const Vector2 door = Find(Scour::Testing::LobbyDoor("Bathroom"))->Rect().WorldPosition();
+    const Vector2 door = Find(Scour::Testing::LobbyDoor("Hallway"))->Rect().WorldPosition();
     const Vector2 at = handNode->Rect().WorldPosition();
-    EXPECT_LT((at - door).Length(), 120.0f) << "the hand presses on the bathroom's door";
+    EXPECT_LT((at - door).Length(), 120.0f)
+        << "the hand presses on the door of the first room, not yet clean";
 
     // A finger down somewhere that is not a door: the hand goes at once, and comes back after the wait.
     world.Backend().Down({20, 20});

@@ -17,6 +17,7 @@
 #include "core/VantryEngine.h"
 #include "game/GameBehaviours.h"
 #include "game/LobbyDoors.h"
+#include "game/ScourHintHand.h"
 #include "game/ScourPersister.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -410,3 +411,54 @@ INSTANTIATE_TEST_SUITE_P(TabletsAndPhones, LobbyStrip, ::testing::ValuesIn(kShap
                          [](const ::testing::TestParamInfo<Vector2>& shape) {
                              return ShapeName(shape.param);
                          });
+
+namespace {
+
+// Which door the lobby's hand shows a child who has cleaned these rooms.
+struct HandCase {
+    const char* why;
+    std::set<std::string> clean;
+    const char* shown;  // the room whose door it taps; none when every room is clean
+};
+
+void PrintTo(const HandCase& c, std::ostream* os) {
+    *os << c.why;
+}
+
+class LobbyHand : public LobbyRun<HandCase> {};
+
+}  // namespace
+
+TEST_P(LobbyHand, AfterAWhileAHandTapsTheDoorOfTheFirstRoomNotYetClean) {
+    const HandCase& c = GetParam();
+    PlayEarlier({c.why, c.clean, ""});
+    OpenLobby();
+    auto* hand = Find("Canvas/Room/HintHand")->GetBehaviour<Ostrel::Cleaning::ScourHintHand>();
+    ASSERT_NE(hand, nullptr);
+    world->Step(6 * 64, kDt);
+    if (c.shown == nullptr) {
+        EXPECT_EQ(hand->Shown(), -1) << "nothing is left to show";
+        return;
+    }
+    ASSERT_GE(hand->Shown(), 0);
+    const Node* tapped = hand->m_gestures[static_cast<size_t>(hand->Shown())].m_from;
+    ASSERT_NE(tapped, nullptr);
+    EXPECT_EQ(tapped->Path(), LobbyDoor(Door(c.shown)));
+    EXPECT_TRUE(LobbyDoorInView(*world, Door(c.shown))) << "where the child can see it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CleanRooms, LobbyHand,
+    ::testing::Values(
+        HandCase{"nothing clean", {}, "hallway"},
+        HandCase{"the bathroom, out of turn", {"bathroom"}, "hallway"},
+        HandCase{"the first three", {"hallway", "garden", "bathroom"}, "bedroom"},
+        HandCase{"all but the kitchen", {"hallway", "garden", "bathroom", "bedroom"}, "kitchen"},
+        HandCase{"every room", {"hallway", "garden", "bathroom", "bedroom", "kitchen"}, nullptr}),
+    [](const ::testing::TestParamInfo<HandCase>& p) {
+        std::string name;
+        for (const char c : std::string(p.param.why)) {
+            name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+        }
+        return name;
+    });
