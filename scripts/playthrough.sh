@@ -437,45 +437,87 @@ kitchen() {
     leave
 }
 
-# The piano shows each tune by lighting its keys; the keys it lit are played back in the same order.
+# The piano shows each tune by lighting its keys; the keys it lit are played back in the same order, and the
+# tune's star must light. A tune not taken is asked for again with the note, a few times.
 piano() {
-    # Laid out once its first tune has been shown, with every key at rest.
-    enter Piano 10 0
-    local k points="" tune keys
+    # Laid out, and drawn, once its first tune has been shown, with every key at rest.
+    places Lobby 3
+    show_door Piano
+    at Piano
+    local door_x=$X door_y=$Y
+    places Piano 10
+    "$placeof" --scene Piano --size "${W}x${H}" --settle 10 --picture "$out/piano-at-rest.png" \
+        Canvas/Room/Keys >/dev/null || fail "cannot draw the piano"
+    tap "$door_x" "$door_y" 0
+    alive "entering the piano"
+    local k points="" tune=1 keys next tries=0 star
     for k in 0 1 2 3 4 5 6; do
         at "Keys/Key$k"
         points="$points $X,$Y"
     done
-    for tune in 1 2 3; do
-        keys=$(watch_keys "$points" "$out/piano-tune$tune.log") || fail "the piano showed no tune $tune"
+    watch() { watch_keys "$points" "$out/piano-look$1.log" "$out/piano-at-rest.png" || fail "cannot watch the piano"; }
+    keys=$(watch 1)
+    while [ "$tune" -le 3 ]; do
         echo "playthrough: the piano shows tune $tune: $keys"
-        [ -n "$keys" ] || fail "the piano showed no keys for tune $tune"
         for k in $keys; do
             at "Keys/Key$k"
             tap "$X" "$Y" 0.3
         done
         alive "playing tune $tune"
-        [ "$tune" = 1 ] && shot piano-tune1
+        # The next tune is shown soon after: watched at once, while the star stays lit.
+        next=""
+        if [ "$tune" -lt 3 ]; then next=$(watch "$tune-after"); else sleep 1; fi
+        shot "piano-tune$tune"
+        star=$(lit_percent "$out/piano-at-rest.png" "$out/piano-tune$tune.png" "Stars/Star$((tune - 1))")
+        if [ "$star" -ge 20 ]; then
+            echo "playthrough: the piano's star for tune $tune lights ($star% of it changed)"
+            tune=$((tune + 1))
+            tries=0
+        else
+            tries=$((tries + 1))
+            [ "$tries" -lt 3 ] || fail "the piano's star for tune $tune does not light ($star% of it changed)"
+            echo "playthrough: the piano did not take tune $tune"
+        fi
+        keys=$next
+        if [ "$tune" -le 3 ] && [ -z "$keys" ]; then
+            # Nothing shown by itself: the note asks for the tune.
+            tap_on Note 0
+            keys=$(watch "$tune-asked")
+        fi
     done
     sleep 2
     shot piano-played
     leave
 }
 
+# How much of NAME's box looks other in AFTER than in BEFORE, in percent.
+lit_percent() {
+    at "$3"
+    box "$3"
+    local crop="${SW}x${SH}+$((X - SW / 2))+$((Y - SH / 2))" n
+    convert "$1" -crop "$crop" +repage "$out/crop-before.png"
+    convert "$2" -crop "$crop" +repage "$out/crop-after.png"
+    n=$(compare -metric AE -fuzz 15% "$out/crop-before.png" "$out/crop-after.png" null: 2>&1 || true)
+    rm -f "$out/crop-before.png" "$out/crop-after.png"
+    awk -v n="${n%% *}" -v a=$((SW * SH)) 'BEGIN { printf "%d", (a > 0 ? 100 * n / a : 0) }'
+}
+
 # Watches the middle of each key in the window until the piano has shown a tune, and prints the keys that
-# lit up, in order (each look at the window is kept in LOG). The piano lights the keys of a tune one after
-# the other, a beat apart; a second after the last one it starts pulsing the tune's first key for the child
-# to begin, and that pulse is not part of the tune: a key lit much longer than a beat after the one before
-# ends the tune.
+# lit up, in order (each look at the window is kept in LOG). It waits first until the window shows every key
+# as the game draws it at rest (REST, a picture from placeof): the piano has come up and no key is lit. The
+# piano lights the keys of a tune one after the other, a beat apart; a second after the last one it starts
+# pulsing the tune's first key for the child to begin, and that pulse is not part of the tune: a key lit much
+# longer than a beat after the one before ends the tune.
 watch_keys() {
-    python3 - "$wid" "$1" "$2" <<'PY'
+    python3 - "$wid" "$1" "$2" "$3" <<'PY'
 import struct, subprocess, sys, time
-wid, points, log = sys.argv[1], [tuple(int(v) for v in p.split(',')) for p in sys.argv[2].split()], sys.argv[3]
+wid, log, rest_picture = sys.argv[1], sys.argv[3], sys.argv[4]
+points = [tuple(int(v) for v in p.split(',')) for p in sys.argv[2].split()]
 BEAT_GAP = 0.9  # the piano's beats are at most 0.6 s apart
 BRIGHTER = 50   # a lit key's glow adds about 90 to the sum of red, green and blue
+SAME = 40       # a key at rest in the window looks as in the picture, give or take this
 
-def look():
-    raw = subprocess.run(['xwd', '-id', wid, '-silent'], capture_output=True, check=True).stdout
+def sample(raw):
     h = struct.unpack('>25I', raw[:100])
     header, width, height, order, bpp, stride, ncolors = h[0], h[4], h[5], h[7], h[11], h[12], h[19]
     masks = h[14:17]
@@ -493,19 +535,20 @@ def look():
         out.append(total / 9)
     return out
 
+def look():
+    return sample(subprocess.run(['xwd', '-id', wid, '-silent'], capture_output=True, check=True).stdout)
+
+rest = sample(subprocess.run(['convert', rest_picture, 'xwd:-'], capture_output=True, check=True).stdout)
 start = time.time()
-rest = None
-lit = []
-tune, last = [], None
+tune, last, lit, ready = [], None, [False] * len(points), False
 with open(log, 'w') as f:
-    while time.time() - start < 25:
+    f.write('rest %s\n' % ' '.join('%.0f' % v for v in rest))
+    while time.time() - start < 30:
         now, t = look(), time.time() - start
         f.write('%.3f %s\n' % (t, ' '.join('%.0f' % v for v in now)))
-        if rest is None:
-            rest, lit = list(now), [False] * len(now)
+        if not ready:
+            ready = all(abs(v - r) <= SAME for v, r in zip(now, rest))
             continue
-        # A glow only brightens a key: the darkest it has looked is how it looks unlit.
-        rest = [min(r, v) for r, v in zip(rest, now)]
         on = [v > r + BRIGHTER for r, v in zip(rest, now)]
         for k in range(len(on)):
             if on[k] and not lit[k]:

@@ -33,6 +33,13 @@ foreach(c IN LISTS cases)
         message(SEND_ERROR "${name}: std${stream} lacks '${want_text}'\nout: ${out}\nerr: ${err}")
     endif()
 endforeach()
+# A picture of what the game shows, to tell the real window's pixels by.
+execute_process(COMMAND ${PROGRAM} --scene Piano --settle 1 --picture ${WORK}/piano.png Canvas/Room/Keys/Key0
+                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+file(SIZE ${WORK}/piano.png bytes)
+if(NOT rc EQUAL 0 OR bytes LESS 1000)
+    message(SEND_ERROR "no picture of the piano: exit ${rc}, ${bytes} bytes\n${err}")
+endif()
 # The game ran on a copy: the folder holds what it held, and nothing the game writes.
 file(GLOB left RELATIVE ${WORK}/data ${WORK}/data/*)
 if(NOT left STREQUAL "keep.txt")

@@ -32,9 +32,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: placeof --scene NAME [--data-dir DIR] [--size WxH] [--settle SECONDS] [--assets DIR]\n"
-    "               [--drag X1,Y1,X2,Y2]... [PATH...]\n"
+    "               [--drag X1,Y1,X2,Y2]... [--picture FILE.png] [PATH...]\n"
     "  prints every node of the scene (or of each PATH and below) with its screen centre and pivot;\n"
-    "  each --drag is a finger drawn across the settled scene (window pixels), as a script's mouse did\n";
+    "  each --drag is a finger drawn across the settled scene (window pixels), as a script's mouse did;\n"
+    "  --picture saves what the scene shows then\n";
 
 struct Options {
     std::string scene;
@@ -45,6 +46,8 @@ struct Options {
     float settle = 3.0f;
     // Finger drags (window pixels) made after the scene has settled, each settled after in turn.
     std::vector<std::pair<Vector2, Vector2>> drags;
+    // A picture of what the game shows then, to tell the real window's pixels by.
+    std::string picture;
     std::vector<std::string> paths;
 };
 
@@ -86,6 +89,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             o.settle = seconds;
+        } else if (a == "--picture" && hasValue) {
+            o.picture = argv[++i];
         } else if (a == "--drag" && hasValue) {
             const std::string v = argv[++i];
             int n[4] = {};
@@ -234,6 +239,11 @@ int main(int argc, char** argv) {
     if (runtime.Scenes().ActiveName() != o.scene) {
         std::fprintf(stderr, "placeof: the game left \"%s\" for \"%s\"\n", o.scene.c_str(),
                      runtime.Scenes().ActiveName().c_str());
+        return 1;
+    }
+    if (!o.picture.empty() &&
+        !backend.SaveScreenshot(runtime.GetStage(), runtime.GetResources(), o.picture, &error)) {
+        std::fprintf(stderr, "placeof: %s\n", error.c_str());
         return 1;
     }
     // Layout units to window pixels: the scale the screen's canvas is fitted with.
