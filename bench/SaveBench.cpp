@@ -3,15 +3,20 @@
 // writing the same bytes with one write call and one flush to disk. Each save has something new (one
 // object's position moves by one, back and forth), as a save after play has; the baseline writes the same
 // two texts in turn. Also a save with nothing new (the file already holds the text) against the same
-// baseline, and the text alone against copying the same bytes.
+// baseline, the least a save that survives a power cut does (temporary file, flush, rename, folder flush)
+// without making text, a save and the one write taking turns, and the text alone against copying the same
+// bytes.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "RatioReporter.h"
 #include "core/JsonDataSerializer.h"
@@ -95,6 +100,18 @@ void BM_SaveNothingNew(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveNothingNew)->Unit(benchmark::kMicrosecond);
 
+// One write and one flush of `bytes` into `file`, opened and emptied.
+bool OneWrite(const std::string& file, const std::string& bytes) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok =
+        ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 void BM_OneWrite(benchmark::State& state) {
     Folder folder;
     const std::string bytes[2] = {Core::JsonDataSerializer::ToText(FullSave(0)),
@@ -102,18 +119,106 @@ void BM_OneWrite(benchmark::State& state) {
     const std::string file = (folder.path / "ptddata.txt").string();
     size_t turn = 0;
     for (auto _ : state) {
-        const std::string& b = bytes[turn];
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0 || ::write(fd, b.data(), b.size()) != static_cast<ssize_t>(b.size()) || ::fsync(fd) != 0) {
+        if (!OneWrite(file, bytes[turn])) {
             state.SkipWithError("the write failed");
             return;
         }
-        ::close(fd);
         turn ^= 1;
     }
     state.counters["bytes"] = static_cast<double>(bytes[0].size());
 }
 BENCHMARK(BM_OneWrite)->Unit(benchmark::kMicrosecond);
+
+// The least a save that survives a power cut does, with no text to make: a new temporary file written
+// and flushed, renamed over the old one, the folder flushed.
+bool DurableWrite(const std::filesystem::path& folder, const std::string& file, const std::string& bytes) {
+    std::string temp = file + ".tmp.XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    bool ok =
+        ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok && ::rename(temp.c_str(), file.c_str()) == 0;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = ok && dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0) {
+        ::close(dir);
+    }
+    return ok;
+}
+
+void BM_DurableWrite(benchmark::State& state) {
+    Folder folder;
+    const std::string bytes[2] = {Core::JsonDataSerializer::ToText(FullSave(0)),
+                                  Core::JsonDataSerializer::ToText(FullSave(1))};
+    const std::string file = (folder.path / "ptddata.txt").string();
+    size_t turn = 0;
+    for (auto _ : state) {
+        if (!DurableWrite(folder.path, file, bytes[turn])) {
+            state.SkipWithError("the write failed");
+            return;
+        }
+        turn ^= 1;
+    }
+}
+BENCHMARK(BM_DurableWrite)->Unit(benchmark::kMicrosecond);
+
+// The time a flush takes on this disk swings between about 1 and 10 ms from one second to the next, so
+// the benchmarks above can each meet a different disk. Here the save (or the durable write alone) and the
+// one write take turns, each timed alone, and the median of the ratios of the turns is printed at the end.
+std::vector<double> g_saveTurns;
+std::vector<double> g_durableTurns;
+
+template <class Ours>
+void InTurns(benchmark::State& state, const std::filesystem::path& folder, std::vector<double>& ratios,
+             Ours ours) {
+    const std::string bytes[2] = {Core::JsonDataSerializer::ToText(FullSave(0)),
+                                  Core::JsonDataSerializer::ToText(FullSave(1))};
+    const std::string file = (folder / "baseline.txt").string();
+    size_t turn = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool saved = ours(turn, bytes[turn]);
+        const auto between = std::chrono::steady_clock::now();
+        const bool written = OneWrite(file, bytes[turn]);
+        const auto end = std::chrono::steady_clock::now();
+        if (!saved || !written) {
+            state.SkipWithError("a write failed");
+            return;
+        }
+        ratios.push_back(std::chrono::duration<double>(between - start).count() /
+                         std::chrono::duration<double>(end - between).count());
+        turn ^= 1;
+    }
+}
+
+void BM_SaveAndOneWriteInTurns(benchmark::State& state) {
+    Folder folder;
+    Platform::LogSink quiet(false);
+    Platform::Storage storage(folder.path);
+    Core::JsonDataSerializer serializer(storage);
+    const Pretend::PtdPersisterData data[2] = {FullSave(0), FullSave(1)};
+    InTurns(state, folder.path, g_saveTurns,
+            [&](size_t turn, const std::string&) { return serializer.Save(data[turn], "ptddata.txt"); });
+}
+BENCHMARK(BM_SaveAndOneWriteInTurns)->Unit(benchmark::kMicrosecond);
+
+void BM_DurableAndOneWriteInTurns(benchmark::State& state) {
+    Folder folder;
+    const std::string file = (folder.path / "ptddata.txt").string();
+    InTurns(state, folder.path, g_durableTurns,
+            [&](size_t, const std::string& bytes) { return DurableWrite(folder.path, file, bytes); });
+}
+BENCHMARK(BM_DurableAndOneWriteInTurns)->Unit(benchmark::kMicrosecond);
+
+void PrintTurns(std::vector<double>& ratios, const char* label) {
+    if (!ratios.empty()) {
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("time ratio %s, taking turns: %.3f (median of %zu turns)\n", label,
+                    ratios[ratios.size() / 2], ratios.size());
+    }
+}
 
 void BM_SaveText(benchmark::State& state) {
     const Pretend::PtdPersisterData data = FullSave();
@@ -141,7 +246,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("BM_SaveFull", "BM_OneWrite", "full save against one write of the same bytes");
     reporter.PrintRatio("BM_SaveNothingNew", "BM_OneWrite", "a save with nothing new against one write");
+    reporter.PrintRatio("BM_SaveFull", "BM_DurableWrite", "full save against the durable write alone");
+    reporter.PrintRatio("BM_DurableWrite", "BM_OneWrite", "the durable write alone against one write");
     reporter.PrintRatio("BM_SaveText", "BM_CopyText", "the save's text against copying it");
+    PrintTurns(g_saveTurns, "full save against one write");
+    PrintTurns(g_durableTurns, "the durable write alone against one write");
     benchmark::Shutdown();
     return 0;
 }

@@ -70,7 +70,8 @@ public:
 private:
     char* Room(size_t n) {
         if (m_text.size() - m_length < n) {
-            m_text.resize(std::max(m_text.size() * 2, m_length + n + 4096));
+            // Storage the string already has is taken first.
+            m_text.resize(std::max({m_text.capacity(), m_text.size() * 2, m_length + n + 4096}));
         }
         return m_text.data() + m_length;
     }
@@ -401,11 +402,14 @@ JsonDataSerializer::JsonDataSerializer(Platform::Storage& storage) : m_storage(s
 
 std::string JsonDataSerializer::WriteText(const SaveVisitor::RecordRef& record) {
     std::string out;
-    {
-        TextOut text(out);
-        JsonTextWriter::Write(record, text);
-    }
+    WriteTextInto(record, out);
     return out;
+}
+
+void JsonDataSerializer::WriteTextInto(const SaveVisitor::RecordRef& record, std::string& out) {
+    out.clear();
+    TextOut text(out);
+    JsonTextWriter::Write(record, text);
 }
 
 bool JsonDataSerializer::ReadText(const std::string& text, const SaveVisitor::RecordRef& record,
@@ -439,15 +443,15 @@ bool JsonDataSerializer::SaveRecordTo(const SaveVisitor::RecordRef& record, cons
     if (std::find(m_heldBack.begin(), m_heldBack.end(), path) != m_heldBack.end()) {
         return false;
     }
-    std::string text = WriteText(record);
+    WriteTextInto(record, m_text);
     // A file this run wrote (and flushed) that still holds these very bytes is left as it is: writing it
     // again would cost two flushes to disk for nothing.
     const auto last = m_written.find(path);
-    if (last != m_written.end() && last->second == text && m_storage.Holds(path, text)) {
+    if (last != m_written.end() && last->second == m_text && m_storage.Holds(path, m_text)) {
         return true;
     }
     const auto failing = std::find(m_failingWrites.begin(), m_failingWrites.end(), path);
-    if (!m_storage.Write(path, text)) {
+    if (!m_storage.Write(path, m_text)) {
         m_written.erase(path);
         // A full disk fails every save; once is enough to tell.
         if (failing == m_failingWrites.end()) {
@@ -461,7 +465,7 @@ bool JsonDataSerializer::SaveRecordTo(const SaveVisitor::RecordRef& record, cons
         Platform::Log::Info("save file " + m_storage.PathOf(path).string() + " is written again");
         m_failingWrites.erase(failing);
     }
-    m_written[path] = std::move(text);
+    m_written[path].swap(m_text);
     return true;
 }
 

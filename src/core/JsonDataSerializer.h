@@ -45,6 +45,8 @@ protected:
 
 private:
     static std::string WriteText(const SaveVisitor::RecordRef& record);
+    // The same into `out`, emptied first; its storage is used again.
+    static void WriteTextInto(const SaveVisitor::RecordRef& record, std::string& out);
     static bool ReadText(const std::string& text, const SaveVisitor::RecordRef& record, std::string* problem,
                          std::vector<std::string>* skipped);
 
@@ -55,6 +57,8 @@ private:
     std::vector<std::string> m_failingWrites;
     // The text last written to each file by this run.
     std::map<std::string, std::string> m_written;
+    // Where the next save's text is made: the storage of the text it replaces, so a save allocates nothing.
+    std::string m_text;
 };
 
 }  // namespace Vantry::Core

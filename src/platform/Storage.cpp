@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <vector>
 
@@ -124,13 +126,32 @@ bool Storage::Write(const std::string& fileName, const std::string& content) con
 }
 
 bool Storage::Holds(const std::string& fileName, const std::string& content) const {
-    struct stat st {};
-    if (::lstat(PathOf(fileName).c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::uintmax_t>(st.st_size) != content.size()) {
+    // Not followed when it is a link; a named pipe is not waited on.
+    const int fd = ::open(PathOf(fileName).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         return false;
     }
-    const std::optional<std::string> held = Read(fileName);
-    return held.has_value() && *held == content;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                static_cast<std::uintmax_t>(st.st_size) == content.size();
+    // Compared a piece at a time, nothing allocated.
+    std::array<char, 64 * 1024> chunk;
+    size_t at = 0;
+    while (same) {
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            same = n == 0 && at == content.size();
+            break;
+        }
+        const auto got = static_cast<size_t>(n);
+        same = got <= content.size() - at && std::memcmp(chunk.data(), content.data() + at, got) == 0;
+        at += got;
+    }
+    ::close(fd);
+    return same;
 }
 
 std::optional<std::string> Storage::SetAside(const std::string& fileName) const {

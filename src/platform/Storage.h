@@ -27,7 +27,7 @@ public:
     // that was there is followed or written into), flushes it, renames it over the target and flushes the
     // folder. On failure the old file is left as it was and false is returned.
     bool Write(const std::string& fileName, const std::string& content) const;
-    // Whether the file is a regular file holding exactly `content`.
+    // Whether the file is a regular file (not a link to one) holding exactly `content`.
     bool Holds(const std::string& fileName, const std::string& content) const;
     // Moves a bad file aside, for inspection, as NAME.corrupt.1. Files set aside before move up one number
     // (NAME.corrupt.1 becomes NAME.corrupt.2 and so on); the oldest, NAME.corrupt.5, is dropped. The name it
