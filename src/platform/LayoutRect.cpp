@@ -1,5 +1,7 @@
 #include "platform/LayoutRect.h"
 
+#include <algorithm>
+
 #include "platform/Fields.h"
 #include "platform/Node.h"
 
@@ -117,6 +119,17 @@ void LayoutRect::WorldCorners(Vector2 out[4]) const {
     out[1] = m.Apply({r.x, r.YMax()});
     out[2] = m.Apply({r.XMax(), r.YMax()});
     out[3] = m.Apply({r.XMax(), r.y});
+}
+
+void LayoutRect::WorldBounds(Vector2& lo, Vector2& hi) const {
+    Vector2 c[4];
+    WorldCorners(c);
+    lo = c[0];
+    hi = c[0];
+    for (const Vector2& p : c) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
 }
 
 bool LayoutRect::WorldToLocal(Vector2 world, Vector2& local) const {

@@ -65,6 +65,8 @@ public:
 
     // Lower-left, upper-left, upper-right, lower-right in world space.
     void WorldCorners(Vector2 out[4]) const;
+    // The smallest upright box around the world corners (what the screen shows of a turned node).
+    void WorldBounds(Vector2& lo, Vector2& hi) const;
     // False when the node is scaled to nothing.
     bool WorldToLocal(Vector2 world, Vector2& local) const;
     bool ContainsWorldPoint(Vector2 world) const;

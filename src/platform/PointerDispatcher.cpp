@@ -1,7 +1,5 @@
 #include "platform/PointerDispatcher.h"
 
-#include <algorithm>
-
 #include "platform/GroupAlpha.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -19,16 +17,10 @@ struct Clip {
 };
 
 Clip Bounds(const Node& node) {
-    Vector2 c[4];
-    node.Rect().WorldCorners(c);
-    Clip b{c[0].x, c[0].y, c[0].x, c[0].y};
-    for (const auto& p : c) {
-        b.x0 = std::min(b.x0, p.x);
-        b.y0 = std::min(b.y0, p.y);
-        b.x1 = std::max(b.x1, p.x);
-        b.y1 = std::max(b.y1, p.y);
-    }
-    return b;
+    Vector2 lo;
+    Vector2 hi;
+    node.Rect().WorldBounds(lo, hi);
+    return Clip{lo.x, lo.y, hi.x, hi.y};
 }
 
 // A picture faded away cannot be seen, so it takes no touches. An image without a picture is a touch area

@@ -113,16 +113,10 @@ bool Related(const Item& a, const Item& b) {
 }  // namespace
 
 ScreenBox BoxOnScreen(const Node& node) {
-    Vector2 c[4];
-    node.Rect().WorldCorners(c);
-    ScreenBox b{c[0].x, c[0].y, c[0].x, c[0].y};
-    for (const Vector2& p : c) {
-        b.x0 = std::min(b.x0, p.x);
-        b.y0 = std::min(b.y0, p.y);
-        b.x1 = std::max(b.x1, p.x);
-        b.y1 = std::max(b.y1, p.y);
-    }
-    return b;
+    Vector2 lo;
+    Vector2 hi;
+    node.Rect().WorldBounds(lo, hi);
+    return ScreenBox{lo.x, lo.y, hi.x, hi.y};
 }
 
 std::vector<std::string> ScreenLayoutFaults(const Stage& stage, Vector2 screen) {

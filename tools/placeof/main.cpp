@@ -4,7 +4,6 @@
 // the centre of its rectangle, its pivot, the size of its box and the picture it shows ("-" for none), after
 // a first line "#screen W H scale S". A script
 // driving the real window looks places up here instead of guessing them.
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -158,12 +157,9 @@ private:
 void Print(const Node& node, float screenHeight) {
     Vector2 c[4];
     node.Rect().WorldCorners(c);
-    Vector2 lo = c[0];
-    Vector2 hi = c[0];
-    for (const Vector2& p : c) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
+    Vector2 lo;
+    Vector2 hi;
+    node.Rect().WorldBounds(lo, hi);
     const Vector2 centre = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
     const Vector2 pivot = node.Rect().WorldPosition();
     const Image* image = node.GetImage();
