@@ -1,9 +1,9 @@
 # Where placeof says things are, in window pixels with y down, and what it says when it cannot tell.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ProgramAnswers.cmake)
 set(ENV{ASAN_OPTIONS} "detect_leaks=1")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 file(WRITE ${WORK}/data/keep.txt "the child's own")
-# name | arguments (,-separated) | exit code | text expected | stream
 set(cases
     "the house button, top left|--scene,Lobby,Canvas/Room/Home|0|Canvas/Room/Home\t85 85\t85 85\t120 120\ton|out"
     "twice the size|--scene,Lobby,--size,2560x1600,Canvas/Room/Home|0|#screen 2560 1600 scale 2.0000\nCanvas/Room/Home\t170 170\t170 170\t240 240\ton|out"
@@ -16,23 +16,7 @@ set(cases
     "bad size|--scene,Lobby,--size,12|2|--size needs WIDTHxHEIGHT|err"
     "bad drag|--scene,Lobby,--drag,1,2,3|2|--drag needs X1,Y1,X2,Y2|err"
     "settle too long|--scene,Lobby,--settle,600|2|--settle needs seconds from 0 to 60|err")
-foreach(c IN LISTS cases)
-    string(REPLACE "|" ";" parts "${c}")
-    list(GET parts 0 name)
-    list(GET parts 1 args)
-    list(GET parts 2 want_rc)
-    list(GET parts 3 want_text)
-    list(GET parts 4 stream)
-    string(REPLACE "," ";" args "${args}")
-    execute_process(COMMAND ${PROGRAM} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL want_rc)
-        message(SEND_ERROR "${name}: exit ${rc}, wanted ${want_rc}\nout: ${out}\nerr: ${err}")
-    endif()
-    string(FIND "${${stream}}" "${want_text}" at)
-    if(at EQUAL -1)
-        message(SEND_ERROR "${name}: std${stream} lacks '${want_text}'\nout: ${out}\nerr: ${err}")
-    endif()
-endforeach()
+check_program_answers(${cases})
 # A picture of what the game shows, to tell the real window's pixels by.
 execute_process(COMMAND ${PROGRAM} --scene Piano --settle 1 --picture ${WORK}/piano.png Canvas/Room/Keys/Key0
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
