@@ -5,7 +5,7 @@
 
 #include "platform/Node.h"
 #include "pretend/events/BaseSenderEv.h"
-#include "pretend/input/DragTestScene.h"
+#include "pretend/input/DragFixture.h"
 #include "pretend/input/PtdDragCol.h"
 
 using namespace Vantry;
@@ -13,10 +13,7 @@ using Platform::Vector2;
 using Pretend::BaseSenderEv;
 using Pretend::PtdDragCol;
 using Pretend::PtdObject;
-using Scour::Testing::ComponentProbe;
-using Scour::Testing::HeadlessWorld;
 using Scour::Testing::OnScreen;
-using Scour::Testing::ProbeJournal;
 
 namespace {
 
@@ -34,49 +31,37 @@ const std::string kObjects = std::string(R"(
        "m_dropTargets": ["Scene/Main/B", "Scene/Main/A"]}]}]},
   )") + Scour::Testing::kEar;
 
-class DragColTest : public ::testing::Test {
+class DragColTest : public Scour::Testing::DragFixture {
 protected:
+    DragColTest() : DragFixture(kDt) {}
     void SetUp() override {
-        ComponentProbe::s_journal = &journal;
-        Scour::Testing::RegisterDragTestBehaviours(world.Rt().Registry());
-        std::string error;
-        ASSERT_TRUE(world.LoadSceneText(Scour::Testing::DragScene(kObjects), &error)) << error;
-        world.Step(1, kDt);
+        ASSERT_NO_FATAL_FAILURE(Start(Scour::Testing::DragScene(kObjects)));
         ASSERT_NE(Col(), nullptr);
     }
-    void TearDown() override { ComponentProbe::s_journal = nullptr; }
 
-    PtdObject* Duck() { return Scour::Testing::DragGameController(world)->GetObjectById("Duck"); }
+    PtdObject* Duck() { return Obj("Duck"); }
     PtdDragCol* Col() { return Scour::Testing::ComponentOf<PtdDragCol>(world, "Duck"); }
-    Vector2 Pos() { return Duck()->RootTransform().AnchoredPosition(); }
-    void Step(Vector2 move) {
-        world.Backend().Move(move);
-        world.Step(1, kDt);
-    }
+    Vector2 Pos() { return DragFixture::Pos("Duck"); }
     std::vector<std::string> Heard() const { return journal.With("ev_in_"); }
-
-    ProbeJournal journal;
-    HeadlessWorld world;
 };
 
 }  // namespace
 
 TEST_F(DragColTest, FirstListedTargetHitLocksTheDuckUntilTheSnapBackEventReturnsIt) {
     const Vector2 start = OnScreen({-300, 0});
-    world.Backend().Down(start);
-    world.Step(1, kDt);
-    Step(start + Vector2(10, 0));
-    Step(start + Vector2(200, 0));  // at -100: far from both
+    Down(start);
+    Move(start + Vector2(10, 0));
+    Move(start + Vector2(200, 0));  // at -100: far from both
     EXPECT_TRUE(Heard().empty());
     // At 50 the duck spans [20, 80]: it touches A [50, 150] and B [70, 170]; B is listed first.
-    Step(start + Vector2(350, 0));
+    Move(start + Vector2(350, 0));
     EXPECT_EQ(Heard(), std::vector<std::string>{"ear got ev_in_B Global"});
     EXPECT_TRUE(Col()->IsLocked());
     EXPECT_FALSE(Col()->IsDragging()) << "the hit ends the drag at once";
     EXPECT_FALSE(Duck()->IsInAction());
     EXPECT_EQ(Pos(), Vector2(50, 0));
 
-    Step(start + Vector2(500, 100));  // the finger goes on; the duck does not
+    Move(start + Vector2(500, 100));  // the finger goes on; the duck does not
     world.Backend().Up(start + Vector2(500, 100));
     world.Step(5, kDt);
     EXPECT_EQ(Pos(), Vector2(50, 0)) << "not returned at release";
@@ -103,10 +88,9 @@ TEST_F(DragColTest, FirstListedTargetHitLocksTheDuckUntilTheSnapBackEventReturns
     EXPECT_FALSE(Col()->IsLocked());
     EXPECT_FALSE(Duck()->IsInAction());
 
-    world.Backend().Down(start);
-    world.Step(1, kDt);
-    Step(start + Vector2(10, 0));
-    Step(start + Vector2(50, 0));
+    Down(start);
+    Move(start + Vector2(10, 0));
+    Move(start + Vector2(50, 0));
     EXPECT_TRUE(Col()->IsDragging()) << "draggable again";
     EXPECT_EQ(Duck()->GetNode().Parent()->Name(), "Main");
     EXPECT_EQ(Pos(), Vector2(-250, 0));
@@ -117,27 +101,23 @@ TEST_F(DragColTest, NoDropTestWithoutARealDrag) {
     Col()->SetIsActive(false);
     Duck()->RootTransform().SetAnchoredPosition({400, 0});  // (100, 0) in the main space
     const Vector2 on = OnScreen({100, 0});
-    world.Backend().Down(on);
-    world.Step(1, kDt);
-    Step(on + Vector2(10, 0));
-    Step(on + Vector2(40, 0));
+    Down(on);
+    Move(on + Vector2(10, 0));
+    Move(on + Vector2(40, 0));
     EXPECT_TRUE(Heard().empty());
     EXPECT_FALSE(Col()->IsLocked());
-    world.Backend().Up(on + Vector2(40, 0));
-    world.Step(1, kDt);
+    Up(on + Vector2(40, 0));
 }
 
 TEST_F(DragColTest, DragWhoseComponentIsSwitchedOffOnTheWayDropsNowhere) {
     const Vector2 start = OnScreen({-300, 0});
-    world.Backend().Down(start);
-    world.Step(1, kDt);
-    Step(start + Vector2(10, 0));
-    Step(start + Vector2(200, 0));
+    Down(start);
+    Move(start + Vector2(10, 0));
+    Move(start + Vector2(200, 0));
     ASSERT_TRUE(Col()->IsDragging());
     Col()->SetIsActive(false);
-    Step(start + Vector2(360, 0));  // over both targets
+    Move(start + Vector2(360, 0));  // over both targets
     EXPECT_TRUE(Heard().empty());
     EXPECT_FALSE(Col()->IsLocked());
-    world.Backend().Up(start + Vector2(360, 0));
-    world.Step(1, kDt);
+    Up(start + Vector2(360, 0));
 }

@@ -10,7 +10,7 @@
 #include "platform/Node.h"
 #include "pretend/KVData.h"
 #include "pretend/PtdObject.h"
-#include "pretend/input/DragTestScene.h"
+#include "pretend/input/DragFixture.h"
 #include "pretend/input/PtdDragCounter.h"
 #include "pretend/input/PtdDragCounterReceiver.h"
 #include "tween/CTweenChainer.h"
@@ -21,10 +21,7 @@ using Platform::Vector2;
 using Pretend::PtdDragCounter;
 using Pretend::PtdDragCounterReceiver;
 using Pretend::PtdObject;
-using Scour::Testing::ComponentProbe;
-using Scour::Testing::HeadlessWorld;
 using Scour::Testing::OnScreen;
-using Scour::Testing::ProbeJournal;
 
 namespace {
 
@@ -62,26 +59,20 @@ std::string Objects() {
            Scour::Testing::kEar;
 }
 
-class DragCounterTest : public ::testing::Test {
+class DragCounterTest : public Scour::Testing::DragFixture {
 protected:
+    DragCounterTest() : DragFixture(kDt) {}
     void SetUp() override {
-        ComponentProbe::s_journal = &journal;
-        Scour::Testing::RegisterDragTestBehaviours(world.Rt().Registry());
         Tween::RegisterTweenBehaviours(world.Rt().Registry());
-        std::string error;
-        ASSERT_TRUE(world.LoadSceneText(Scour::Testing::DragScene(Objects()), &error)) << error;
-        world.Step(1, kDt);
+        ASSERT_NO_FATAL_FAILURE(Start(Scour::Testing::DragScene(Objects())));
         ASSERT_NE(Spot("SpotA"), nullptr);
         ASSERT_NE(Tool("Sponge"), nullptr);
     }
-    void TearDown() override { ComponentProbe::s_journal = nullptr; }
 
-    PtdObject* Obj(const char* id) { return Scour::Testing::DragGameController(world)->GetObjectById(id); }
     PtdDragCounterReceiver* Spot(const char* id) {
         return Scour::Testing::ComponentOf<PtdDragCounterReceiver>(world, id);
     }
     PtdDragCounter* Tool(const char* id) { return Scour::Testing::ComponentOf<PtdDragCounter>(world, id); }
-    Vector2 Pos(const char* id) { return Obj(id)->RootTransform().AnchoredPosition(); }
     // The same room with every object kept in the save file.
     static std::string SaveableScene() {
         std::string saveable = Scour::Testing::DragScene(Objects());
@@ -95,24 +86,18 @@ protected:
     // down.
     void PickUpAndCarry(Vector2 from, Vector2 to) {
         m_finger = OnScreen(from);
-        world.Backend().Down(m_finger);
-        world.Step(1, kDt);
+        Down(m_finger);
         m_finger += Vector2(10, 0);  // begins the drag; inside the dead zone, so it moves nothing
-        world.Backend().Move(m_finger);
-        world.Step(1, kDt);
+        Move(m_finger);
         MoveBy(OnScreen(to) - m_finger);  // the pressed point comes along under the finger
     }
     void MoveBy(Vector2 by) {
         m_finger += by;
-        world.Backend().Move(m_finger);
-        world.Step(1, kDt);
+        Move(m_finger);
     }
     // A small movement that keeps the tool where it is, give or take three units.
     void Jiggle() { MoveBy({(m_jiggle = -m_jiggle), 0}); }
-    void Release() {
-        world.Backend().Up(m_finger);
-        world.Step(1, kDt);
-    }
+    void Release() { Up(m_finger); }
     int PlayingCount(const std::string& clip) {
         auto* sfx =
             Core::VantryEngine::Instance()->GetSystem<Audio::AudioSystem>()->GetManager<Audio::SfxManager>();
@@ -123,8 +108,6 @@ protected:
         return n;
     }
 
-    HeadlessWorld world;
-    ProbeJournal journal;
     Vector2 m_finger;
     float m_jiggle = 3.0f;
 };

@@ -4,17 +4,14 @@
 #include <vector>
 
 #include "platform/Node.h"
-#include "pretend/input/DragTestScene.h"
+#include "pretend/input/DragFixture.h"
 #include "pretend/input/PtdDragDrop.h"
 
 using namespace Vantry;
 using Platform::Vector2;
 using Pretend::PtdDragDrop;
 using Pretend::PtdObject;
-using Scour::Testing::ComponentProbe;
-using Scour::Testing::HeadlessWorld;
 using Scour::Testing::OnScreen;
-using Scour::Testing::ProbeJournal;
 
 namespace {
 
@@ -39,37 +36,22 @@ const std::string kObjects =
     Fruit("Cherry", {0, -200}, R"(, "m_snapBackDuration": 0.25, "m_snapBackOnSuccess": true)") + "]}," +
     Fruit("Plum", {0, -300}, R"(, "m_snapBackDuration": 0.25)") + "," + Scour::Testing::kEar;
 
-class DragDropTest : public ::testing::Test {
+class DragDropTest : public Scour::Testing::DragFixture {
 protected:
-    void SetUp() override {
-        ComponentProbe::s_journal = &journal;
-        Scour::Testing::RegisterDragTestBehaviours(world.Rt().Registry());
-        std::string error;
-        ASSERT_TRUE(world.LoadSceneText(Scour::Testing::DragScene(kObjects), &error)) << error;
-        world.Step(1, kDt);
-    }
-    void TearDown() override { ComponentProbe::s_journal = nullptr; }
+    DragDropTest() : DragFixture(kDt) {}
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start(Scour::Testing::DragScene(kObjects))); }
 
-    PtdObject* Obj(const char* id) { return Scour::Testing::DragGameController(world)->GetObjectById(id); }
     PtdDragDrop* Drop(const char* id) { return Scour::Testing::ComponentOf<PtdDragDrop>(world, id); }
-    Vector2 Pos(const char* id) { return Obj(id)->RootTransform().AnchoredPosition(); }
     // From `from` (main space) to `to`; the drag begins 10 pixels aside.
     void DragTo(Vector2 from, Vector2 to) {
-        world.Backend().Down(OnScreen(from));
-        world.Step(1, kDt);
-        world.Backend().Move(OnScreen(from) + Vector2(-10, 0));
-        world.Step(1, kDt);
-        world.Backend().Move(OnScreen(to));
-        world.Step(1, kDt);
-        world.Backend().Up(OnScreen(to));
-        world.Step(1, kDt);
+        Down(OnScreen(from));
+        Move(OnScreen(from) + Vector2(-10, 0));
+        Move(OnScreen(to));
+        Up(OnScreen(to));
     }
     std::vector<std::string> Heard(const char* name) const {
         return journal.With(std::string("ev_") + name + "_");
     }
-
-    ProbeJournal journal;
-    HeadlessWorld world;
 };
 
 }  // namespace

@@ -5,17 +5,14 @@
 #include <vector>
 
 #include "platform/Node.h"
-#include "pretend/input/DragTestScene.h"
+#include "pretend/input/DragFixture.h"
 #include "pretend/input/PtdDraggable.h"
 
 using namespace Vantry;
 using Platform::Vector2;
 using Pretend::PtdDraggable;
 using Pretend::PtdObject;
-using Scour::Testing::ComponentProbe;
-using Scour::Testing::HeadlessWorld;
 using Scour::Testing::OnScreen;
-using Scour::Testing::ProbeJournal;
 
 namespace {
 
@@ -39,35 +36,13 @@ const std::string kObjects = std::string(R"(
    "behaviours": [{"type": "PtdObject"}, {"type": "PtdDraggable", "m_onlyHorizontalMove": true}]},
   )") + Scour::Testing::kEar;
 
-class DragMoveTest : public ::testing::Test {
+class DragMoveTest : public Scour::Testing::DragFixture {
 protected:
+    DragMoveTest() : DragFixture(kDt) {}
     void SetUp() override {
-        ComponentProbe::s_journal = &journal;
-        Scour::Testing::RegisterDragTestBehaviours(world.Rt().Registry());
-        std::string error;
-        ASSERT_TRUE(world.LoadSceneText(Scour::Testing::DragScene(kObjects), &error)) << error;
-        world.Step(1, kDt);
+        ASSERT_NO_FATAL_FAILURE(Start(Scour::Testing::DragScene(kObjects)));
         ASSERT_NE(Obj("Cup"), nullptr);
     }
-    void TearDown() override { ComponentProbe::s_journal = nullptr; }
-
-    PtdObject* Obj(const char* id) { return Scour::Testing::DragGameController(world)->GetObjectById(id); }
-    Vector2 Pos(const char* id) { return Obj(id)->RootTransform().AnchoredPosition(); }
-    void Down(Vector2 p) {
-        world.Backend().Down(p);
-        world.Step(1, kDt);
-    }
-    void Move(Vector2 p) {
-        world.Backend().Move(p);
-        world.Step(1, kDt);
-    }
-    void Up(Vector2 p) {
-        world.Backend().Up(p);
-        world.Step(1, kDt);
-    }
-
-    ProbeJournal journal;
-    HeadlessWorld world;
 };
 
 }  // namespace

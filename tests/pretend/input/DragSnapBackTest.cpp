@@ -4,7 +4,7 @@
 
 #include "platform/Node.h"
 #include "pretend/events/BaseSenderEv.h"
-#include "pretend/input/DragTestScene.h"
+#include "pretend/input/DragFixture.h"
 #include "pretend/input/PtdDragSnapBack.h"
 
 using namespace Vantry;
@@ -12,7 +12,6 @@ using Platform::Vector2;
 using Pretend::BaseSenderEv;
 using Pretend::PtdDragSnapBack;
 using Pretend::PtdObject;
-using Scour::Testing::HeadlessWorld;
 using Scour::Testing::OnScreen;
 
 namespace {
@@ -31,37 +30,27 @@ const char* kObjects = R"(
     {"name": "Rag", "rect": {"pos": [0, 0], "size": [60, 60]}, "image": {},
      "behaviours": [{"type": "PtdObject"}, {"type": "PtdDragSnapBack", "m_snapBackDuration": 0.25}]}]})";
 
-class DragSnapBackTest : public ::testing::Test {
+class DragSnapBackTest : public Scour::Testing::DragFixture {
 protected:
+    DragSnapBackTest() : DragFixture(kDt) {}
     void SetUp() override {
-        Scour::Testing::RegisterDragTestBehaviours(world.Rt().Registry());
-        std::string error;
-        ASSERT_TRUE(world.LoadSceneText(Scour::Testing::DragScene(kObjects), &error)) << error;
-        world.Step(1, kDt);
+        ASSERT_NO_FATAL_FAILURE(Start(Scour::Testing::DragScene(kObjects)));
         ASSERT_NE(Obj("Towel"), nullptr);
     }
 
-    PtdObject* Obj(const char* id) { return Scour::Testing::DragGameController(world)->GetObjectById(id); }
-    Vector2 Pos(const char* id) { return Obj(id)->RootTransform().AnchoredPosition(); }
     PtdDragSnapBack* Snap(const char* id) { return Scour::Testing::ComponentOf<PtdDragSnapBack>(world, id); }
     // Down, a move that begins the drag, a move to `by` from the press, and (unless told not to) the release.
     void Drag(Vector2 from, Vector2 by, bool release = true) {
-        world.Backend().Down(from);
-        world.Step(1, kDt);
-        world.Backend().Move(from + Vector2(10, 0));
-        world.Step(1, kDt);
-        world.Backend().Move(from + by);
-        world.Step(1, kDt);
+        Down(from);
+        Move(from + Vector2(10, 0));
+        Move(from + by);
         if (release) {
-            world.Backend().Up(from + by);
-            world.Step(1, kDt);
+            Up(from + by);
         }
     }
     void Broadcast(const char* eventId) {
         Scour::Testing::DragGameController(world)->BroadcastEvent(nullptr, BaseSenderEv(eventId));
     }
-
-    HeadlessWorld world;
 };
 
 }  // namespace
@@ -82,8 +71,7 @@ TEST_F(DragSnapBackTest, DroppedTowelReturnsToItsHookInsideTheShelfInTheReturnTi
     EXPECT_EQ(Pos("Towel"), Vector2::Lerp(dropped, home, 0.5f));
 
     // Busy while returning: a new gesture does not pick it up.
-    world.Backend().Down(OnScreen({-50 - 110, -100 + 60}));
-    world.Step(1, kDt);
+    Down(OnScreen({-50 - 110, -100 + 60}));
     EXPECT_FALSE(Snap("Towel")->IsDragging());
     world.Backend().Up(OnScreen({-50 - 110, -100 + 60}));
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "pretend/events/BaseSenderEv.h"
-#include "pretend/input/DragTestScene.h"
+#include "pretend/input/DragFixture.h"
 #include "pretend/input/PtdDragStay.h"
 #include "tween/CTweenChainer.h"
 #include "tween/TweenBehaviours.h"
@@ -13,10 +13,7 @@ using namespace Vantry;
 using Platform::Vector2;
 using Pretend::BaseSenderEv;
 using Pretend::PtdDragStay;
-using Scour::Testing::ComponentProbe;
-using Scour::Testing::HeadlessWorld;
 using Scour::Testing::OnScreen;
-using Scour::Testing::ProbeJournal;
 
 namespace {
 
@@ -35,35 +32,28 @@ const std::string kObjects = std::string(R"(
      "m_onResetCounterEv": {"m_type": 1, "m_eventId": "ev_reset"}}]},
   )") + Scour::Testing::kEar;
 
-class DragStayTest : public ::testing::Test {
+class DragStayTest : public Scour::Testing::DragFixture {
 protected:
+    DragStayTest() : DragFixture(kDt) {}
     void SetUp() override {
-        ComponentProbe::s_journal = &journal;
-        Scour::Testing::RegisterDragTestBehaviours(world.Rt().Registry());
         Tween::RegisterTweenBehaviours(world.Rt().Registry());
-        std::string error;
-        ASSERT_TRUE(world.LoadSceneText(Scour::Testing::DragScene(kObjects), &error)) << error;
-        world.Step(1, kDt);
+        ASSERT_NO_FATAL_FAILURE(Start(Scour::Testing::DragScene(kObjects)));
         ASSERT_NE(Stay(), nullptr);
     }
-    void TearDown() override { ComponentProbe::s_journal = nullptr; }
 
     PtdDragStay* Stay() { return Scour::Testing::ComponentOf<PtdDragStay>(world, "Sponge"); }
     // Picks the sponge up and brings it onto the spot; the finger stays down.
     void OntoTheSpot() {
         const Vector2 start = OnScreen({-200, 0});
-        world.Backend().Down(start);
-        world.Step(1, kDt);
-        world.Backend().Move(start + Vector2(10, 0));
-        world.Step(1, kDt);
+        Down(start);
+        Move(start + Vector2(10, 0));
         m_finger = start + Vector2(10, 0) + Vector2(150, 0);  // at -50: not touching yet
         Wiggle({0, 0});
         Wiggle({200, 0});  // at 150: over the spot
     }
     void Wiggle(Vector2 by) {
         m_finger = m_finger + by;
-        world.Backend().Move(m_finger);
-        world.Step(1, kDt);
+        Move(m_finger);
     }
     // Small moves over the spot, one per frame.
     void WiggleFrames(int frames) {
@@ -73,8 +63,6 @@ protected:
     }
     size_t Count(const char* ev) const { return journal.With(ev).size(); }
 
-    ProbeJournal journal;
-    HeadlessWorld world;
     Vector2 m_finger;
 };
 
@@ -101,8 +89,7 @@ TEST_F(DragStayTest, ContactCountsOncePerWobbleUpToTheMaximum) {
     EXPECT_EQ(Stay()->Counter(), 0);
     WiggleFrames(1);
     EXPECT_EQ(Stay()->Counter(), 1);
-    world.Backend().Up(m_finger);
-    world.Step(1, kDt);
+    Up(m_finger);
 }
 
 TEST_F(DragStayTest, InactiveSpongeCountsNothingEvenOverTheSpot) {
@@ -110,16 +97,12 @@ TEST_F(DragStayTest, InactiveSpongeCountsNothingEvenOverTheSpot) {
     Scour::Testing::DragGameController(world)->GetObjectById("Sponge")->RootTransform().SetAnchoredPosition(
         {200, 0});
     const Vector2 on = OnScreen({200, 0});
-    world.Backend().Down(on);
-    world.Step(1, kDt);
-    world.Backend().Move(on + Vector2(10, 0));
-    world.Step(1, kDt);
-    world.Backend().Move(on + Vector2(40, 0));
-    world.Step(1, kDt);
+    Down(on);
+    Move(on + Vector2(10, 0));
+    Move(on + Vector2(40, 0));
     EXPECT_EQ(Stay()->Counter(), 0);
     EXPECT_EQ(Count("ev_rub"), 0u);
-    world.Backend().Up(on + Vector2(40, 0));
-    world.Step(1, kDt);
+    Up(on + Vector2(40, 0));
 }
 
 TEST_F(DragStayTest, SpongeSwitchedOffDuringTheDragCountsNoMore) {
@@ -129,6 +112,5 @@ TEST_F(DragStayTest, SpongeSwitchedOffDuringTheDragCountsNoMore) {
     WiggleFrames(40);
     EXPECT_EQ(Stay()->Counter(), 1);
     EXPECT_EQ(Count("ev_rub"), 1u);
-    world.Backend().Up(m_finger);
-    world.Step(1, kDt);
+    Up(m_finger);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "pretend/input/DragTestScene.h"
+#include "pretend/input/DragFixture.h"
 #include "pretend/input/PtdPressable.h"
 
 using namespace Vantry;
@@ -28,40 +28,26 @@ std::string PressScene(bool additive) {
         (additive ? "true" : "false") + "}]}, " + Scour::Testing::kEar);
 }
 
-class PressHoldTest : public ::testing::Test {
+class PressHoldTest : public Scour::Testing::DragFixture {
 protected:
-    void SetUp() override {
-        ComponentProbe::s_journal = &journal;
-        Scour::Testing::RegisterDragTestBehaviours(world.Rt().Registry());
-    }
-    void TearDown() override { ComponentProbe::s_journal = nullptr; }
+    PressHoldTest() : DragFixture(kDt) {}
 
-    void Load(bool additive) {
-        std::string error;
-        ASSERT_TRUE(world.LoadSceneText(PressScene(additive), &error)) << error;
-        world.Step(1, kDt);
-    }
+    void Load(bool additive) { ASSERT_NO_FATAL_FAILURE(Start(PressScene(additive))); }
     PtdPressable* Press() { return Scour::Testing::ComponentOf<PtdPressable>(world, "Button"); }
     // Holds for `frames` frames of kDt after the down frame, then lets go.
     void Hold(int frames) {
-        world.Backend().Down(OnScreen({0, 0}));
-        world.Step(1, kDt);
+        Down(OnScreen({0, 0}));
         world.Step(frames, kDt);
-        world.Backend().Up(OnScreen({0, 0}));
-        world.Step(1, kDt);
+        Up(OnScreen({0, 0}));
     }
     size_t Count(const char* ev) const { return journal.With(ev).size(); }
-
-    ProbeJournal journal;
-    HeadlessWorld world;
 };
 
 }  // namespace
 
 TEST_F(PressHoldTest, HeldTwoAndAHalfSecondsFiresTheLongPressTwice) {
     Load(false);
-    world.Backend().Down(OnScreen({0, 0}));
-    world.Step(1, kDt);  // the down frame already counts 0.125 s
+    Down(OnScreen({0, 0}));  // the down frame already counts 0.125 s
     EXPECT_EQ(Count("ev_press_start"), 1u);
     world.Step(7, kDt);  // 1.0 s: not yet past the duration
     EXPECT_EQ(Count("ev_press_long"), 0u);
@@ -69,8 +55,7 @@ TEST_F(PressHoldTest, HeldTwoAndAHalfSecondsFiresTheLongPressTwice) {
     EXPECT_EQ(Count("ev_press_long"), 1u);
     world.Step(11, kDt);  // 2.5 s held
     EXPECT_EQ(Count("ev_press_long"), 2u);
-    world.Backend().Up(OnScreen({0, 0}));
-    world.Step(1, kDt);
+    Up(OnScreen({0, 0}));
     EXPECT_EQ(Count("ev_press_long"), 2u);
     EXPECT_EQ(Count("ev_press_release"), 1u);
     EXPECT_EQ(Press()->HeldTime(), 0.0f) << "every press starts from zero";

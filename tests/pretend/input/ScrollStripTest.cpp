@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Node.h"
-#include "pretend/input/DragTestScene.h"
+#include "pretend/input/DragFixture.h"
 #include "pretend/input/PtdScrollable.h"
 #include "pretend/input/ScrollableCell.h"
 
@@ -11,7 +11,6 @@ using namespace Vantry;
 using Platform::Vector2;
 using Pretend::PtdObject;
 using Pretend::PtdScrollable;
-using Scour::Testing::HeadlessWorld;
 using Scour::Testing::OnScreen;
 
 namespace {
@@ -36,37 +35,28 @@ const char* kObjects = R"(
   {"name": "Ribbon", "rect": {"pos": [0, 0], "size": [400, 80]}, "image": {},
    "behaviours": [{"type": "PtdObject"}, {"type": "PtdScrollable", "m_axis": 1, "m_limit": [-100, 100]}]})";
 
-class ScrollStripTest : public ::testing::Test {
+class ScrollStripTest : public Scour::Testing::DragFixture {
 protected:
-    void SetUp() override {
-        Scour::Testing::RegisterDragTestBehaviours(world.Rt().Registry());
-        std::string error;
-        ASSERT_TRUE(world.LoadSceneText(Scour::Testing::DragScene(kObjects), &error)) << error;
-        world.Step(1, kDt);
-    }
-    PtdObject* Obj(const char* id) { return Scour::Testing::DragGameController(world)->GetObjectById(id); }
+    ScrollStripTest() : DragFixture(kDt) {}
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start(Scour::Testing::DragScene(kObjects))); }
+
     PtdScrollable* Strip(const char* path) {
         return world.GetStage().Find(std::string("Scene/Main/") + path)->GetBehaviour<PtdScrollable>();
     }
+    // Where the node at `path` below Main is, whether it is an object or not.
     Vector2 Pos(const char* path) {
         return world.GetStage().Find(std::string("Scene/Main/") + path)->Rect().AnchoredPosition();
     }
     // A finger that begins a drag at `at`, then moves by `by` in one movement past the dead zone, and
     // (unless told not to) lets go.
     void Swipe(Vector2 at, Vector2 by, bool release = true) {
-        world.Backend().Down(at);
-        world.Step(1, kDt);
-        world.Backend().Move(at + Vector2(10, 0));
-        world.Step(1, kDt);
-        world.Backend().Move(at + Vector2(10, 0) + by);
-        world.Step(1, kDt);
+        Down(at);
+        Move(at + Vector2(10, 0));
+        Move(at + Vector2(10, 0) + by);
         if (release) {
-            world.Backend().Up(at + Vector2(10, 0) + by);
-            world.Step(1, kDt);
+            Up(at + Vector2(10, 0) + by);
         }
     }
-
-    HeadlessWorld world;
 };
 
 }  // namespace

@@ -7,16 +7,13 @@
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/VantryEngine.h"
-#include "pretend/input/DragTestScene.h"
+#include "pretend/input/DragFixture.h"
 #include "pretend/input/PtdTappable.h"
 
 using namespace Vantry;
 using Platform::Vector2;
 using Pretend::PtdTappable;
-using Scour::Testing::ComponentProbe;
-using Scour::Testing::HeadlessWorld;
 using Scour::Testing::OnScreen;
-using Scour::Testing::ProbeJournal;
 
 namespace {
 
@@ -36,26 +33,16 @@ std::string TapScene(const std::string& extraFields) {
                                      entries + "]" + extraFields + "}]}, " + Scour::Testing::kEar);
 }
 
-class TapCycleTest : public ::testing::Test {
+class TapCycleTest : public Scour::Testing::DragFixture {
 protected:
-    void SetUp() override {
-        ComponentProbe::s_journal = &journal;
-        Scour::Testing::RegisterDragTestBehaviours(world.Rt().Registry());
-    }
-    void TearDown() override { ComponentProbe::s_journal = nullptr; }
+    TapCycleTest() : DragFixture(kDt) {}
 
-    void Load(const std::string& extraFields) {
-        std::string error;
-        ASSERT_TRUE(world.LoadSceneText(TapScene(extraFields), &error)) << error;
-        world.Step(1, kDt);
-    }
+    void Load(const std::string& extraFields) { ASSERT_NO_FATAL_FAILURE(Start(TapScene(extraFields))); }
     PtdTappable* Tappable() { return Scour::Testing::ComponentOf<PtdTappable>(world, "Tap"); }
     // Down and up on the tap, one frame each; the tap arrives with the up.
     void TapIt() {
-        world.Backend().Down(OnScreen({0, 0}));
-        world.Step(1, kDt);
-        world.Backend().Up(OnScreen({0, 0}));
-        world.Step(1, kDt);
+        Down(OnScreen({0, 0}));
+        Up(OnScreen({0, 0}));
     }
     // The tap events heard so far, in order.
     std::vector<std::string> Heard() const {
@@ -69,9 +56,6 @@ protected:
         auto* audio = Core::VantryEngine::Instance()->GetSystem<Audio::AudioSystem>();
         return audio != nullptr ? audio->GetManager<Audio::SfxManager>() : nullptr;
     }
-
-    ProbeJournal journal;
-    HeadlessWorld world;
 };
 
 }  // namespace
