@@ -16,19 +16,12 @@ using Pretend::BaseSenderEv;
 using Pretend::PtdGameController;
 using Pretend::PtdObject;
 using Scour::Testing::ComponentProbe;
-using Scour::Testing::HeadlessWorld;
-using Scour::Testing::ProbeJournal;
 
 namespace {
 
-class GameControllerSaveTest : public ::testing::Test {
+class GameControllerSaveTest : public Scour::Testing::RuntimeFixture {
 protected:
-    void SetUp() override {
-        ComponentProbe::s_journal = &journal;
-        Scour::Testing::RegisterRuntimeTestBehaviours(world.Rt().Registry());
-        world.SetBuildList({"runtime_rooma", "runtime_roomb"});
-    }
-    void TearDown() override { ComponentProbe::s_journal = nullptr; }
+    void SetUp() override { world.SetBuildList({"runtime_rooma", "runtime_roomb"}); }
 
     PtdGameController* Gc() { return Scour::Testing::FindGameController(world); }
     PtdObject* Obj(const char* id) { return Gc()->GetObjectById(id); }
@@ -39,9 +32,6 @@ protected:
         std::ifstream in(world.DataFolder() / "ptddata.txt");
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
-
-    ProbeJournal journal;
-    HeadlessWorld world;
 };
 
 }  // namespace

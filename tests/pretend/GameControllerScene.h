@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "core/CoreBehaviours.h"
@@ -44,5 +46,18 @@ inline Vantry::Pretend::PtdGameController* FindGameController(HeadlessWorld& wor
     Vantry::Platform::Node* n = world.GetStage().Find("Scene/Game");
     return n != nullptr ? n->GetBehaviour<Vantry::Pretend::PtdGameController>() : nullptr;
 }
+
+// A headless world with the runtime test behaviours registered and the probes writing into `journal`.
+class RuntimeFixture : public ::testing::Test {
+protected:
+    RuntimeFixture() {
+        ComponentProbe::s_journal = &journal;
+        RegisterRuntimeTestBehaviours(world.Rt().Registry());
+    }
+    ~RuntimeFixture() override { ComponentProbe::s_journal = nullptr; }
+
+    ProbeJournal journal;
+    HeadlessWorld world;
+};
 
 }  // namespace Scour::Testing

@@ -21,20 +21,12 @@ using Pretend::BaseSenderEv;
 using Pretend::PtdGameController;
 using Pretend::PtdObject;
 using Scour::Testing::ComponentProbe;
-using Scour::Testing::HeadlessWorld;
-using Scour::Testing::ProbeJournal;
 using Scour::Testing::RuntimeScene;
 
 namespace {
 
-class GameControllerTest : public ::testing::Test {
+class GameControllerTest : public Scour::Testing::RuntimeFixture {
 protected:
-    void SetUp() override {
-        ComponentProbe::s_journal = &journal;
-        Scour::Testing::RegisterRuntimeTestBehaviours(world.Rt().Registry());
-    }
-    void TearDown() override { ComponentProbe::s_journal = nullptr; }
-
     void Load(const std::string& objects) {
         std::string error;
         ASSERT_TRUE(world.LoadSceneText(RuntimeScene(objects), &error)) << error;
@@ -44,8 +36,6 @@ protected:
     PtdObject* Obj(const std::string& id) const { return gc->GetObjectById(id); }
     std::vector<std::string> Got() const { return journal.With(" got "); }
 
-    ProbeJournal journal;
-    HeadlessWorld world;
     PtdGameController* gc = nullptr;
 };
 

@@ -17,20 +17,12 @@ using namespace Vantry;
 using Pretend::BaseSenderEv;
 using Pretend::PtdPersister;
 using Scour::Testing::ComponentProbe;
-using Scour::Testing::HeadlessWorld;
-using Scour::Testing::ProbeJournal;
 using Scour::Testing::RuntimeScene;
 
 namespace {
 
-class RecordTest : public ::testing::Test {
+class RecordTest : public Scour::Testing::RuntimeFixture {
 protected:
-    void SetUp() override {
-        ComponentProbe::s_journal = &journal;
-        Scour::Testing::RegisterRuntimeTestBehaviours(world.Rt().Registry());
-    }
-    void TearDown() override { ComponentProbe::s_journal = nullptr; }
-
     void Load(const std::string& recorder) {
         const std::string objects =
             R"({"name": "Rec", "behaviours": [{"type": "PtdObject"}, )" + recorder +
@@ -48,8 +40,6 @@ protected:
         return v;
     }
 
-    ProbeJournal journal;
-    HeadlessWorld world;
     Pretend::PtdGameController* gc = nullptr;
     PtdPersister* persister = nullptr;
 };
