@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "platform/headless/Picture.h"
 #include "platform/render/RenderScene.h"
@@ -11,7 +13,6 @@ using namespace Vantry::Platform;
 
 namespace {
 
-// SDL's video driver for one test; the driver is read when video starts.
 // Sets (or, with none, removes) an environment variable for one test.
 class EnvVar {
 public:
@@ -41,9 +42,21 @@ private:
     std::string m_old;
 };
 
+// SDL's video driver for one test; the driver is read when video starts.
 struct VideoDriver : EnvVar {
     explicit VideoDriver(const char* name) : EnvVar("SDL_VIDEODRIVER", name) {}
 };
+
+// A 320 x 200 window on the driver the test has set, or none with the reason added to the test's failure.
+std::unique_ptr<SdlBackend> SmallWindow() {
+    std::string reason;
+    SdlBackendOptions options;
+    options.width = 320;
+    options.height = 200;
+    auto backend = SdlBackend::Create(options, reason);
+    EXPECT_NE(backend, nullptr) << reason;
+    return backend;
+}
 
 }  // namespace
 
@@ -74,12 +87,8 @@ TEST(SdlBackend, NeverSettlesForADriverThatDrawsNowhereUnlessAskedTo) {
 
 TEST(SdlBackend, OpensAWindowDrawsAStageAndReportsQuit) {
     VideoDriver driver("dummy");
-    std::string reason;
-    SdlBackendOptions options;
-    options.width = 320;
-    options.height = 200;
-    auto backend = SdlBackend::Create(options, reason);
-    ASSERT_NE(backend, nullptr) << reason;
+    auto backend = SmallWindow();
+    ASSERT_NE(backend, nullptr);
     EXPECT_EQ(backend->ScreenSize(), (Vector2{320, 200}));
 
     Scour::Testing::RenderScene s;
@@ -104,12 +113,8 @@ TEST(SdlBackend, OpensAWindowDrawsAStageAndReportsQuit) {
 
 TEST(SdlBackend, F11SwitchesFullScreenAndTheWindowedSizeIsKept) {
     VideoDriver driver("dummy");
-    std::string reason;
-    SdlBackendOptions options;
-    options.width = 320;
-    options.height = 200;
-    auto backend = SdlBackend::Create(options, reason);
-    ASSERT_NE(backend, nullptr) << reason;
+    auto backend = SmallWindow();
+    ASSERT_NE(backend, nullptr);
     auto pressF11 = [&] {
         SDL_Event key{};
         key.type = SDL_KEYDOWN;

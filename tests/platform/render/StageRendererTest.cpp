@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "platform/Sprite.h"
 #include "platform/render/RenderScene.h"
 
@@ -20,6 +22,30 @@ const Rgba kBluePx{0, 0, 255, 255};
 const Rgba kGreenPx{0, 255, 0, 255};
 const Rgba kYellowPx{255, 255, 0, 255};
 
+// A pixel and the colour it should have.
+struct Pixel {
+    int x;
+    int y;
+    Rgba colour;
+};
+
+void ExpectPixels(const Picture& p, std::initializer_list<Pixel> pixels, int tolerance = 3) {
+    for (const Pixel& px : pixels) {
+        EXPECT_TRUE(ColorNear(p, px.x, px.y, px.colour, tolerance));
+    }
+}
+
+// The picture of the four-coloured sprite on a box of 160 units at the centre, scaled, turned and tinted.
+Picture ShotOfQuadrants(RenderScene& s, const char* sprite, Vector2 scale, float rotation,
+                        Color tint = Color::White()) {
+    Node* n = RenderScene::Box(s.canvas, "Picture", {0, 0}, {160, 160}, tint);
+    n->GetImage()->SetSprite(s.GetSprite(sprite));
+    EXPECT_NE(n->GetImage()->GetSprite(), nullptr) << sprite;
+    n->Rect().SetLocalScale(scale);
+    n->Rect().SetLocalRotation(rotation);
+    return s.Shot();
+}
+
 }  // namespace
 
 TEST(StageRenderer, DrawsFilledRectanglesInTreeOrder) {
@@ -35,15 +61,15 @@ TEST(StageRenderer, DrawsFilledRectanglesInTreeOrder) {
         const Picture p = s.Shot();
         ASSERT_EQ(p.Width(), 320);
         ASSERT_EQ(p.Height(), 200);
-        EXPECT_TRUE(ColorNear(p, 100, 100, kRedPx));
-        EXPECT_TRUE(ColorNear(p, 61, 76, kRedPx));
-        EXPECT_TRUE(ColorNear(p, 150, 100, redLast ? kRedPx : kBluePx));
-        EXPECT_TRUE(ColorNear(p, 175, 100, kBluePx));
-        EXPECT_TRUE(ColorNear(p, 190, 100, kBackground));
-        EXPECT_TRUE(ColorNear(p, 100, 127, kBackground));
-        EXPECT_TRUE(ColorNear(p, 100, 72, kBackground));
-        EXPECT_TRUE(ColorNear(p, 57, 100, kBackground));
-        EXPECT_TRUE(ColorNear(p, 5, 5, kBackground));
+        ExpectPixels(p, {{100, 100, kRedPx},
+                         {61, 76, kRedPx},
+                         {150, 100, redLast ? kRedPx : kBluePx},
+                         {175, 100, kBluePx},
+                         {190, 100, kBackground},
+                         {100, 127, kBackground},
+                         {100, 72, kBackground},
+                         {57, 100, kBackground},
+                         {5, 5, kBackground}});
     }
 }
 
@@ -60,10 +86,8 @@ TEST(StageRenderer, ChildrenFollowTheirParentsPlacement) {
     // Parent: centre at 3/4 of the screen = (240, 150) px, lower-left corner (190, 125); the child covers
     // 20x20 px from there.
     const Picture p = s.Shot();
-    EXPECT_TRUE(ColorNear(p, 191, 126, kGreenPx));
-    EXPECT_TRUE(ColorNear(p, 208, 143, kGreenPx));
-    EXPECT_TRUE(ColorNear(p, 212, 135, kBackground));
-    EXPECT_TRUE(ColorNear(p, 200, 122, kBackground));
+    ExpectPixels(
+        p, {{191, 126, kGreenPx}, {208, 143, kGreenPx}, {212, 135, kBackground}, {200, 122, kBackground}});
 }
 
 TEST(StageRenderer, InactiveNodesAndTheirSubtreesAreNotDrawn) {
@@ -72,9 +96,7 @@ TEST(StageRenderer, InactiveNodesAndTheirSubtreesAreNotDrawn) {
     RenderScene::Box(parent, "Child", {300, 0}, {100, 100}, kBlue);  // drawn at x 160..210 px
     RenderScene::Box(s.canvas, "Hidden", {200, 0}, {100, 100}, kGreen)->SetActive(false);
     Picture p = s.Shot();
-    EXPECT_TRUE(ColorNear(p, 160 - 100, 100, kRedPx));
-    EXPECT_TRUE(ColorNear(p, 160 + 50, 100, kBluePx));
-    EXPECT_TRUE(ColorNear(p, 160 + 100, 100, kBackground));
+    ExpectPixels(p, {{160 - 100, 100, kRedPx}, {160 + 50, 100, kBluePx}, {160 + 100, 100, kBackground}});
     parent->SetActive(false);
     p = s.Shot();
     EXPECT_TRUE(ColorNear(p, 160 - 100, 100, kBackground));
@@ -123,10 +145,8 @@ TEST(StageRenderer, RotationOfAParentTurnsItsChildren) {
     RenderScene::Box(arm, "Hand", {100, 0}, {40, 20}, kRed);
     const Picture p = s.Shot();
     // Turned too: 10 px wide, 20 px high.
-    EXPECT_TRUE(ColorNear(p, 160, 150, kRedPx));
-    EXPECT_TRUE(ColorNear(p, 160, 158, kRedPx));
-    EXPECT_TRUE(ColorNear(p, 168, 150, kBackground));
-    EXPECT_TRUE(ColorNear(p, 210, 100, kBackground));
+    ExpectPixels(p,
+                 {{160, 150, kRedPx}, {160, 158, kRedPx}, {168, 150, kBackground}, {210, 100, kBackground}});
 }
 
 TEST(StageRenderer, GroupAlphaFadesTheWholeSubtree) {
@@ -171,14 +191,14 @@ TEST(StageRenderer, MasksClipDescendantsAndNestedMasksIntersect) {
     // A later sibling of the mask is not clipped.
     RenderScene::Box(s.canvas, "After", {-250, 0}, {40, 300}, kGreen);
     const Picture p = s.Shot();
-    EXPECT_TRUE(ColorNear(p, 140, 100, kBluePx));
-    EXPECT_TRUE(ColorNear(p, 183, 100, kBluePx));
-    EXPECT_TRUE(ColorNear(p, 188, 100, kBackground));
-    EXPECT_TRUE(ColorNear(p, 100, 100, kBackground));
-    EXPECT_TRUE(ColorNear(p, 170, 120, kRedPx));
-    EXPECT_TRUE(ColorNear(p, 150, 120, kBackground));
-    EXPECT_TRUE(ColorNear(p, 195, 120, kBackground));
-    EXPECT_TRUE(ColorNear(p, 35, 170, kGreenPx));
+    ExpectPixels(p, {{140, 100, kBluePx},
+                     {183, 100, kBluePx},
+                     {188, 100, kBackground},
+                     {100, 100, kBackground},
+                     {170, 120, kRedPx},
+                     {150, 120, kBackground},
+                     {195, 120, kBackground},
+                     {35, 170, kGreenPx}});
 }
 
 TEST(StageRenderer, ADisabledMaskClipsNothing) {
@@ -214,16 +234,13 @@ TEST(StageRenderer, SpritesAreDrawnUprightMirroredTurnedAndTinted) {
             SCOPED_TRACE(std::string(sprite) + ": " + c.name);
             RenderScene s;
             // 160x160 units: pixels x 120..200, y 60..140.
-            Node* n = RenderScene::Box(s.canvas, "Picture", {0, 0}, {160, 160}, c.tint);
-            n->GetImage()->SetSprite(s.GetSprite(sprite));
-            ASSERT_NE(n->GetImage()->GetSprite(), nullptr);
-            n->Rect().SetLocalScale(c.scale);
-            n->Rect().SetLocalRotation(c.rotation);
-            const Picture p = s.Shot();
-            EXPECT_TRUE(ColorNear(p, 130, 130, c.quarters[0], 6));
-            EXPECT_TRUE(ColorNear(p, 190, 130, c.quarters[1], 6));
-            EXPECT_TRUE(ColorNear(p, 130, 70, c.quarters[2], 6));
-            EXPECT_TRUE(ColorNear(p, 190, 70, c.quarters[3], 6));
+            const Picture p = ShotOfQuadrants(s, sprite, c.scale, c.rotation, c.tint);
+            ExpectPixels(p,
+                         {{130, 130, c.quarters[0]},
+                          {190, 130, c.quarters[1]},
+                          {130, 70, c.quarters[2]},
+                          {190, 70, c.quarters[3]}},
+                         6);
             EXPECT_TRUE(ColorNear(p, 115, 100, kBackground));
             EXPECT_TRUE(ColorNear(p, 160, 145, kBackground));
         }
@@ -277,14 +294,12 @@ TEST(StageRenderer, SpritesFarLargerThanTheScreenKeepTheirOrientation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RenderScene s;
-        Node* n = RenderScene::Box(s.canvas, "Picture", {0, 0}, {160, 160}, Color::White());
-        n->GetImage()->SetSprite(s.GetSprite("sprites/test/quadrants"));
-        n->Rect().SetLocalScale(c.scale);
-        n->Rect().SetLocalRotation(c.rotation);
-        const Picture p = s.Shot();
-        EXPECT_TRUE(ColorNear(p, 100, 150, c.quarters[0], 6));
-        EXPECT_TRUE(ColorNear(p, 220, 150, c.quarters[1], 6));
-        EXPECT_TRUE(ColorNear(p, 100, 50, c.quarters[2], 6));
-        EXPECT_TRUE(ColorNear(p, 220, 50, c.quarters[3], 6));
+        const Picture p = ShotOfQuadrants(s, "sprites/test/quadrants", c.scale, c.rotation);
+        ExpectPixels(p,
+                     {{100, 150, c.quarters[0]},
+                      {220, 150, c.quarters[1]},
+                      {100, 50, c.quarters[2]},
+                      {220, 50, c.quarters[3]}},
+                     6);
     }
 }
