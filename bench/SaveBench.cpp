@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -112,19 +113,29 @@ bool OneWrite(const std::string& file, const std::string& bytes) {
     return ok;
 }
 
-void BM_OneWrite(benchmark::State& state) {
-    Folder folder;
-    const std::string bytes[2] = {Core::JsonDataSerializer::ToText(FullSave(0)),
-                                  Core::JsonDataSerializer::ToText(FullSave(1))};
-    const std::string file = (folder.path / "ptddata.txt").string();
+// The texts of the two saves a benchmark takes turns with.
+std::array<std::string, 2> TwoTexts() {
+    return {Core::JsonDataSerializer::ToText(FullSave(0)), Core::JsonDataSerializer::ToText(FullSave(1))};
+}
+
+// Writes the two texts in turn, each with `write`, for as long as the benchmark runs.
+template <class Write>
+void WriteInTurns(benchmark::State& state, const std::array<std::string, 2>& bytes, Write write) {
     size_t turn = 0;
     for (auto _ : state) {
-        if (!OneWrite(file, bytes[turn])) {
+        if (!write(bytes[turn])) {
             state.SkipWithError("the write failed");
             return;
         }
         turn ^= 1;
     }
+}
+
+void BM_OneWrite(benchmark::State& state) {
+    Folder folder;
+    const auto bytes = TwoTexts();
+    const std::string file = (folder.path / "ptddata.txt").string();
+    WriteInTurns(state, bytes, [&](const std::string& text) { return OneWrite(file, text); });
     state.counters["bytes"] = static_cast<double>(bytes[0].size());
 }
 BENCHMARK(BM_OneWrite)->Unit(benchmark::kMicrosecond);
@@ -150,17 +161,9 @@ bool DurableWrite(const std::filesystem::path& folder, const std::string& file, 
 
 void BM_DurableWrite(benchmark::State& state) {
     Folder folder;
-    const std::string bytes[2] = {Core::JsonDataSerializer::ToText(FullSave(0)),
-                                  Core::JsonDataSerializer::ToText(FullSave(1))};
     const std::string file = (folder.path / "ptddata.txt").string();
-    size_t turn = 0;
-    for (auto _ : state) {
-        if (!DurableWrite(folder.path, file, bytes[turn])) {
-            state.SkipWithError("the write failed");
-            return;
-        }
-        turn ^= 1;
-    }
+    WriteInTurns(state, TwoTexts(),
+                 [&](const std::string& text) { return DurableWrite(folder.path, file, text); });
 }
 BENCHMARK(BM_DurableWrite)->Unit(benchmark::kMicrosecond);
 
@@ -173,8 +176,7 @@ std::vector<double> g_durableTurns;
 template <class Ours>
 void InTurns(benchmark::State& state, const std::filesystem::path& folder, std::vector<double>& ratios,
              Ours ours) {
-    const std::string bytes[2] = {Core::JsonDataSerializer::ToText(FullSave(0)),
-                                  Core::JsonDataSerializer::ToText(FullSave(1))};
+    const auto bytes = TwoTexts();
     const std::string file = (folder / "baseline.txt").string();
     size_t turn = 0;
     for (auto _ : state) {
