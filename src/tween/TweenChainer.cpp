@@ -1,5 +1,6 @@
 #include "tween/TweenChainer.h"
 
+#include "platform/ForgetFreed.h"
 #include "platform/Node.h"
 
 namespace Vantry::Tween {
@@ -12,6 +13,13 @@ void TweenChainer::Fields(Platform::FieldVisitor& v) {
 void TweenChainer::Start() {
     m_tweener = std::make_unique<CTweenChainer>(m_tweenerType);
     m_tweener->Add(GetNode(), true);
+    Platform::ListenInStageOf(m_freed, GetNode(), [this](const Platform::Node& n) {
+        for (size_t i = 0; i < n.BehaviourCount(); ++i) {
+            if (auto* tween = dynamic_cast<ITween*>(n.BehaviourAt(i))) {
+                m_tweener->Remove(*tween);
+            }
+        }
+    });
     Replay();
 }
 

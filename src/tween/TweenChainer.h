@@ -6,6 +6,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Fields.h"
+#include "platform/FreeListener.h"
 #include "tween/CTweenChainer.h"
 #include "tween/TweenerType.h"
 
@@ -35,6 +36,8 @@ public:
 
 private:
     std::unique_ptr<CTweenChainer> m_tweener;
+    // The tweens of a node freed below it leave the chainer.
+    Platform::FreeListener m_freed;
 };
 
 }  // namespace Vantry::Tween

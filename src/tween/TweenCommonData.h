@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Vantry::Platform {
 class FieldVisitor;
+class FreeListener;
 class Node;
 }  // namespace Vantry::Platform
 
@@ -18,6 +20,12 @@ struct TweenCommonData {
     Platform::Node* GetTweenObject(Platform::Node* go) const {
         return m_otherTarget != nullptr ? m_otherTarget : go;
     }
+
+    // A tween built for the other object holds that object's elements: `onFreed` is called when the stage
+    // frees it. Listens with `listener` (in place of what it heard before) only while there is another
+    // object.
+    void WatchOtherTarget(Platform::FreeListener& listener, const Platform::Node& self,
+                          std::function<void()> onFreed) const;
 
     void Fields(Platform::FieldVisitor& v);
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/FreeListener.h"
 #include "tween/ITween.h"
 #include "tween/TweenCommonData.h"
 
@@ -15,8 +16,12 @@ class TweenComponentBase : public Platform::Behaviour, public ITween {
 public:
     const std::string& TweenId() const override { return m_tweenData.m_id; }
     bool IsPlaying() const override { return m_tween != nullptr && m_tween->IsPlaying(); }
-    // Rebuilds the tween, dropping any run of the old one.
-    void Setup() override { m_tween = Build(); }
+    // Rebuilds the tween, dropping any run of the old one. When the other object it animates is freed, the
+    // tween goes too (it holds that object's elements) and the component plays nothing from then on.
+    void Setup() override {
+        m_tween = Build();
+        m_tweenData.WatchOtherTarget(m_otherFreed, GetNode(), [this] { m_tween.reset(); });
+    }
     void Play() override {
         if (m_tween != nullptr) {
             m_tween->Play();
@@ -42,6 +47,9 @@ protected:
     Platform::Node* TweenObject() const { return m_tweenData.GetTweenObject(&GetNode()); }
 
     std::unique_ptr<ITween> m_tween;
+
+private:
+    Platform::FreeListener m_otherFreed;
 };
 
 }  // namespace Vantry::Tween

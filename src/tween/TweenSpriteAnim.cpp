@@ -22,6 +22,10 @@ void TweenSpriteAnim::Setup() {
                             "': the animated object has no image; the flip-book will not play");
     }
     m_tween = std::make_unique<CTween<TweenAnimData>>(*this, m_tweenData.m_id);
+    m_tweenData.WatchOtherTarget(m_otherFreed, GetNode(), [this] {
+        Stop();
+        m_image = nullptr;
+    });
 }
 
 void TweenSpriteAnim::Play() {

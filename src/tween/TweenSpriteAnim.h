@@ -5,6 +5,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Fields.h"
+#include "platform/FreeListener.h"
 #include "tween/CTween.h"
 #include "tween/ITween.h"
 #include "tween/ITweenTarget.h"
@@ -48,6 +49,8 @@ public:
 private:
     std::unique_ptr<CTween<TweenAnimData>> m_tween;
     Platform::Image* m_image = nullptr;
+    // Clears m_image when it belongs to another object that is freed.
+    Platform::FreeListener m_otherFreed;
 };
 
 }  // namespace Vantry::Tween

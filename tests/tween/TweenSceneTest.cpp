@@ -113,6 +113,33 @@ TEST_F(TweenScene, ReplayPutsRunningTweensAtTheirEndsThenPlaysAgain) {
     EXPECT_EQ(Find("Boat").Rect().AnchoredPosition(), Vector2(0, 150));
 }
 
+// Nodes freed in the middle of the scene: the chainer and the tweens that animate them let go of them, and
+// the rest plays on.
+TEST_F(TweenScene, FreedNodesLeaveTheChainerAndTheTweensThatAnimateThem) {
+    auto* chainer = m_canvas->GetBehaviour<TweenChainer>();
+    ASSERT_NE(chainer, nullptr);
+    m_world.Step(3, kDt);
+    ASSERT_TRUE(chainer->Tweener()->IsTweenPlaying("blink"));
+    ASSERT_TRUE(chainer->Tweener()->IsTweenPlaying("carry"));
+    // The flip-book's own node, and the boat that the mover's tween carries from another node.
+    m_world.GetStage().Free(&Find("Spot"));
+    m_world.GetStage().Free(&Find("Boat"));
+    m_world.Step(3, kDt);
+    EXPECT_EQ(chainer->Tweener()->GetExistingTween("blink"), nullptr);
+    ASSERT_NE(chainer->Tweener()->GetExistingTween("carry"), nullptr);
+    EXPECT_FALSE(chainer->Tweener()->IsTweenPlaying("carry"));
+    Node& duck = Find("Duck");
+    m_world.Step(14, kDt);
+    EXPECT_EQ(duck.Rect().AnchoredPosition(), Vector2(400, 150));
+    // The group that held the endless flip-book ends with the others.
+    EXPECT_EQ(chainer->Tweener()->GroupCount(), 0u);
+    // Asked for again, the carry has nothing left to move: its group ends on the next update.
+    chainer->Tweener()->PlayExistingTween("carry");
+    m_world.Step(1, kDt);
+    EXPECT_FALSE(chainer->Tweener()->IsTweenPlaying("carry"));
+    EXPECT_EQ(chainer->Tweener()->GroupCount(), 0u);
+}
+
 TEST_F(TweenScene, ScreenshotMidTweenShowsTheDuckMoved) {
     const auto dir = m_world.DataFolder();
     std::string error;
