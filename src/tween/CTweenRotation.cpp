@@ -21,10 +21,12 @@ void CTweenRotation::Play() {
     if (m_tween.HasTarget()) {
         float prev = current;
         for (const RotationData& rec : *m_data) {
-            // The By end is taken from the angle before the half-turn adjustment below.
-            const float end =
-                rec.m_tween.m_tweenType == TweenType::By ? prev + rec.m_rotation : rec.m_rotation;
+            // Above a half turn the start is read one turn back, so a To end takes the short way past 0. A By
+            // end counts from that start: taken from the angle before it, the node would turn a whole turn
+            // more than asked.
             const float start = prev > 180.0f ? prev - 360.0f : prev;
+            const float end =
+                rec.m_tween.m_tweenType == TweenType::By ? start + rec.m_rotation : rec.m_rotation;
             nodes.emplace_back(TweenValues{start}, TweenValues{end}, rec.m_tween);
             prev = end;
         }

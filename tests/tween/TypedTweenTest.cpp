@@ -150,18 +150,40 @@ TEST(TypedTweenTest, FastForwardAndStopCallNoCallbackButTheNextUpdateDoes) {
     EXPECT_EQ(node.Rect().AnchoredPosition(), where);
 }
 
-TEST(TypedTweenTest, RotationByAboveHalfTurnStartsOneTurnBack) {
-    Node node;
-    node.Rect().SetLocalRotation(270.0f);
-    std::vector<RotationData> data = {
-        RotationData(30.0f, TweenData(TweenType::By, Easing::Linear, Time(1.0f)))};
-    CTweenRotation rot("r", TargetType::RectTransform, &node, data);
-    rot.Play();
-    rot.UpdateTween(0.25f);
-    rot.UpdateTween(0.0f);
-    EXPECT_FLOAT_EQ(node.Rect().WorldRotation(), -90.0f);
-    RunOut(rot);
-    EXPECT_FLOAT_EQ(node.Rect().WorldRotation(), 300.0f);
+// An angle above a half turn is read one turn back, so a To rotation takes the short way past 0; a By
+// rotation then turns by its own value from there, never a whole turn more.
+TEST(TypedTweenTest, RotationByTurnsByItsValueFromWhereverItStarts) {
+    struct Case {
+        float angle;
+        std::vector<float> by;
+        float start;
+        float half;  // after half of the first node
+        float end;
+    };
+    const Case cases[] = {
+        {270.0f, {30.0f}, -90.0f, -75.0f, -60.0f},
+        {90.0f, {30.0f}, 90.0f, 105.0f, 120.0f},
+        {350.0f, {-20.0f}, -10.0f, -20.0f, -30.0f},
+        {200.0f, {100.0f, 100.0f}, -160.0f, -110.0f, 40.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        Node node;
+        node.Rect().SetLocalRotation(c.angle);
+        std::vector<RotationData> data;
+        for (float by : c.by) {
+            data.emplace_back(by, TweenData(TweenType::By, Easing::Linear, Time(1.0f)));
+        }
+        CTweenRotation rot("r", TargetType::RectTransform, &node, data);
+        rot.Play();
+        rot.UpdateTween(0.25f);  // ends the zero delay
+        rot.UpdateTween(0.0f);
+        EXPECT_FLOAT_EQ(node.Rect().WorldRotation(), c.start);
+        rot.UpdateTween(0.5f);
+        EXPECT_FLOAT_EQ(node.Rect().WorldRotation(), c.half);
+        RunOut(rot);
+        EXPECT_FLOAT_EQ(node.Rect().WorldRotation(), c.end);
+    }
 }
 
 TEST(TypedTweenTest, FadeFlipStartsFromTheOppositeEnd) {
