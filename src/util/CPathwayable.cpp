@@ -68,6 +68,10 @@ void CPathwayable::SetProgress(Vector2 curPos) {
     if (idx < 0) {
         return;
     }
+    // The segments before it count as walked, so a way back runs along them rather than jumping to the start.
+    for (std::int32_t i = 0; i < idx; ++i) {
+        m_wayPoints[static_cast<size_t>(i)].SetProgress(1.0f);
+    }
     Waypoint& seg = m_wayPoints[static_cast<size_t>(idx)];
     // A repeated point makes a segment of no length: at its point it counts as not begun (never 0 / 0).
     const float distance = Vector2::Distance(seg.Min(), curPos);

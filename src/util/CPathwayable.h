@@ -19,7 +19,8 @@ public:
     // True while the path goes on; false once its end (or its start, backwards) is reached.
     bool Moving(float dt, bool isBackwards);
     void Reset();
-    // Puts the path on the segment whose middle is nearest to `curPos`, at the matching progress.
+    // Puts the path on the segment whose middle is nearest to `curPos`, at the matching progress; the
+    // segments before it are walked, those after it not begun.
     void SetProgress(Vector2 curPos);
     // Selects, and returns the index of, the segment whose middle is nearest; the earlier on a tie. -1 when
     // the path has no segment.

@@ -91,12 +91,25 @@ TEST(CPathwayableTest, SetProgressPicksTheNearestMiddle) {
 
     path.SetProgress({100, 80});
     EXPECT_EQ(path.CurIdx(), 1);
-    EXPECT_EQ(path.WayPoints()[0].Progress(), 0.0f);
+    EXPECT_EQ(path.WayPoints()[0].Progress(), 1.0f);  // walked already
     EXPECT_EQ(path.WayPoints()[1].Progress(), 0.8f);
     // Beyond the end clamps to 1; a tie between middles picks the earlier segment.
     path.SetProgress({100, 300});
     EXPECT_EQ(path.WayPoints()[1].Progress(), 1.0f);
     EXPECT_EQ(path.GetNearestPoint({100, 0}), 0);
+}
+
+TEST(CPathwayableTest, BackwardsFromASetProgressWalksBackAlongTheEarlierSegments) {
+    CPathwayable path(kCorner, 1.0f);
+    path.SetProgress({100, 75});
+    ExpectSteps(path, 0.125f, true,
+                {{true, {100, 50}, 1},
+                 {true, {100, 25}, 1},
+                 {true, {100, 0}, 0},  // ran off the start of the second segment: switch
+                 {true, {75, 0}, 0},
+                 {true, {50, 0}, 0},
+                 {true, {25, 0}, 0},
+                 {false, {0, 0}, 0}});
 }
 
 TEST(CPathwayableTest, DegeneratePathsNeverProduceNaN) {
