@@ -33,7 +33,7 @@ void ScourMenuButton::OnDestroy() {
 void ScourMenuButton::OnTap(const PointerEventData& /*data*/) {
     if (!m_sound.empty()) {
         if (auto* sfx = Vantry::Audio::AudioSystem::SfxOf(Vantry::Core::VantryEngine::Instance())) {
-            sfx->PlaySound(m_sound, 0, 0.0f, false);
+            sfx->PlaySound(m_sound, 1, 0.0f, false);
         }
     }
     if (m_menu == nullptr) {

@@ -35,7 +35,7 @@ void ScourPlayButton::OnTap(const PointerEventData& /*data*/) {
     ++m_taps;
     if (!m_sound.empty()) {
         if (auto* sfx = Vantry::Audio::AudioSystem::SfxOf(Vantry::Core::VantryEngine::Instance())) {
-            sfx->PlaySound(m_sound, 0, 0.0f, false);
+            sfx->PlaySound(m_sound, 1, 0.0f, false);
         }
     }
     Leave();

@@ -83,3 +83,36 @@ TEST_F(MenuScene, TappingTheBubbleWobblesItAndHidesTheHint) {
     EXPECT_FALSE(toy->IsBouncing());
     EXPECT_NEAR(bubble->Rect().LocalScale().x, 1.0f, 1e-4f);
 }
+
+// Each button of the menu, and the story of the intro, answers a tap with its sound, whatever it then does.
+TEST(MenuButtons, EveryButtonIsHeardWhenTapped) {
+    struct Button {
+        const char* scene;  // none: the menu the game boots into
+        const char* path;
+        const char* sound;
+    };
+    const Button buttons[] = {{nullptr, "Canvas/Play", "pop"},
+                              {nullptr, "Canvas/Sound", "pop2"},
+                              {nullptr, "Canvas/Music", "pop2"},
+                              {"Intro", "Canvas/Story", "pop"}};
+    for (const auto& [scene, path, sound] : buttons) {
+        SCOPED_TRACE(path);
+        HeadlessWorld world;
+        Ostrel::Cleaning::RegisterAllBehaviours(world.Rt().Registry());
+        std::string error;
+        ASSERT_TRUE(world.Rt().Boot(&error)) << error;
+        world.Step();
+        if (scene != nullptr) {
+            ASSERT_TRUE(world.LoadScene(scene));
+            world.Step();
+        }
+        Node* button = world.GetStage().Find(path);
+        ASSERT_NE(button, nullptr);
+        auto* sfx = Vantry::Audio::AudioSystem::SfxOf(Vantry::Core::VantryEngine::Instance());
+        ASSERT_NE(sfx, nullptr);
+        ASSERT_FALSE(sfx->IsSoundPlaying(sound));
+        world.Tap(button->Rect().WorldPosition());
+        world.Step(1, 0.05f);
+        EXPECT_TRUE(sfx->IsSoundPlaying(sound));
+    }
+}
