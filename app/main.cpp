@@ -12,6 +12,7 @@
 #include "WindowSettings.h"
 #include "game/GameBehaviours.h"
 #include "platform/Runtime.h"
+#include "platform/audio/DeferredAudioDevice.h"
 #include "platform/curl/CurlWebClient.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/mixer/MixerAudioDevice.h"
@@ -25,14 +26,11 @@ using Ostrel::Cleaning::WindowSettings;
 
 namespace {
 
-// The web, pictures and links of a real run. Nothing is fetched unless a scene sets an address.
+// The web, pictures and links of a real run. Nothing is fetched unless a scene sets an address, and libcurl
+// is opened only for a fetch.
 void AddOutsideServices(Runtime& runtime) {
     std::string error;
-    if (auto web = CurlWebClient::Create(CurlWebSettings{}, error)) {
-        runtime.SetWebClient(std::move(web));
-    } else {
-        std::fprintf(stderr, "scour: %s; no downloads in this run\n", error.c_str());
-    }
+    runtime.SetWebClient(CurlWebClient::Create(CurlWebSettings{}, error));
     runtime.SetPictureCodec(std::make_unique<SdlPictureCodec>());
     runtime.Links().SetLauncher(std::make_unique<SpawnLinkLauncher>());
 }
@@ -110,8 +108,13 @@ int RunWindow(const AppOptions& app, const AssetFolders& assets) {
         window.Save(settingsFolder);
     };
     runtime.SubscribeLeaving(keepWindow);
+    // Sound opens once the first frame is on the screen; the music asked for at boot starts then.
+    DeferredAudioDevice* audio = nullptr;
     if (!app.noSound) {
-        runtime.SetAudio(MixerAudioDevice::OpenOrSilent());
+        auto deferred =
+            std::make_unique<DeferredAudioDevice>([] { return MixerAudioDevice::OpenOrSilent(); });
+        audio = deferred.get();
+        runtime.SetAudio(std::move(deferred));
     }
     AddOutsideServices(runtime);
     Ostrel::Cleaning::RegisterAllBehaviours(runtime.Registry());
@@ -135,6 +138,10 @@ int RunWindow(const AppOptions& app, const AssetFolders& assets) {
         // After the last frame asked for there is nothing to wait for.
         if (app.framesGiven && ++frames >= app.frames) {
             break;
+        }
+        // A run that shows no second frame never opens it.
+        if (audio != nullptr && !audio->IsOpen()) {
+            audio->Open();
         }
         // Without vertical sync the loop would spin; a child's tablet should not run hot on a still screen.
         const auto frameEnd = last + std::chrono::microseconds(16000);

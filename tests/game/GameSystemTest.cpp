@@ -12,13 +12,16 @@
 #include "game/ScourMenu.h"
 #include "game/ScourSystem.h"
 #include "platform/Node.h"
+#include "platform/audio/DeferredAudioDevice.h"
 #include "testkit/HeadlessWorld.h"
+#include "testkit/RecordingAudioDevice.h"
 
 using namespace Vantry;
 using Ostrel::Cleaning::ScourMenu;
 using Ostrel::Cleaning::ScourSystem;
 using Platform::Node;
 using Scour::Testing::HeadlessWorld;
+using Scour::Testing::RecordingAudioDevice;
 
 namespace {
 
@@ -215,4 +218,36 @@ TEST_F(GameSystemTest, PlayLeavesForTheDefaultRoomWithoutSaving) {
     EXPECT_NE(world.GetStage().Find("Canvas/Room"), nullptr) << "the bathroom is loaded";
     EXPECT_EQ(std::filesystem::last_write_time(file), before);
     EXPECT_EQ(std::filesystem::file_size(file), size);
+}
+
+// The game opens its sound only once the first frame is shown: the menu's music, asked for at boot, and its
+// opening sound, asked for before the sound opened on a slow start, are both heard, each once.
+TEST(GameSoundOpenedLate, WhatTheMenuAskedForBeforeTheSoundOpenedIsPlayedOnce) {
+    HeadlessWorld world;
+    Ostrel::Cleaning::RegisterAllBehaviours(world.Rt().Registry());
+    RecordingAudioDevice* opened = nullptr;
+    auto deferred = std::make_unique<Platform::DeferredAudioDevice>([&opened] {
+        auto device = std::make_unique<RecordingAudioDevice>();
+        opened = device.get();
+        return device;
+    });
+    Platform::DeferredAudioDevice* audio = deferred.get();
+    world.Rt().SetAudio(std::move(deferred));
+    std::string error;
+    ASSERT_TRUE(world.Rt().Boot(&error)) << error;
+    // Half a second of frames before the sound opens: the menu's opening sound waits 0.3 s.
+    world.Step(4, 0.125f);
+    auto* sfx =
+        Core::VantryEngine::Instance()->GetSystem<Audio::AudioSystem>()->GetManager<Audio::SfxManager>();
+    ASSERT_NE(sfx, nullptr);
+    EXPECT_TRUE(sfx->IsSoundPlaying("bg_menu")) << "the music counts as playing while it waits";
+    EXPECT_TRUE(sfx->IsSoundPlaying("twinkle"));
+    EXPECT_EQ(opened, nullptr);
+
+    audio->Open();
+    ASSERT_NE(opened, nullptr);
+    world.Step(4, 0.125f);
+    EXPECT_EQ(opened->CountPlays("bg_menu"), 1);
+    EXPECT_EQ(opened->CountPlays("twinkle"), 1);
+    EXPECT_TRUE(sfx->IsSoundPlaying("bg_menu"));
 }

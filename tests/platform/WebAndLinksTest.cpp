@@ -115,6 +115,51 @@ std::unique_ptr<CurlWebClient> LoopbackClient(bool allowHttp) {
 
 }  // namespace
 
+TEST(CurlWebClient, OpensLibcurlOnlyForARequestItMakes) {
+    LocalWebServer server;
+    server.Serve("/ok", "hello");
+    auto web = LoopbackClient(false);
+    ASSERT_NE(web, nullptr);
+    EXPECT_FALSE(web->IsOpen()) << "made, nothing asked";
+    web->Poll();
+    EXPECT_FALSE(web->Get(server.Url("/ok"), 1024)->IsSuccess()) << "plain http refused";
+    EXPECT_FALSE(web->IsOpen()) << "a refused address opens nothing";
+    auto allowed = LoopbackClient(true);
+    EXPECT_TRUE(Fetch(*allowed, server.Url("/ok"))->IsSuccess());
+    EXPECT_TRUE(allowed->IsOpen());
+}
+
+TEST(CurlWebClient, WithoutLibcurlEveryRequestFailsWithTheReason) {
+    LocalWebServer server;
+    server.Serve("/ok", "hello");
+    struct Case {
+        const char* library;
+        const char* error;
+    };
+    for (const Case& c : {Case{"libcurl-not-here.so.4", "cannot open libcurl-not-here.so.4"},
+                          Case{"libm.so.6", "libm.so.6 has no function curl_global_init"}}) {
+        SCOPED_TRACE(c.library);
+        LogSink sink(false);
+        CurlWebSettings settings;
+        settings.allowLoopbackHttp = true;
+        settings.library = c.library;
+        std::string error;
+        auto web = CurlWebClient::Create(settings, error);
+        ASSERT_NE(web, nullptr);
+        for (int i = 0; i < 2; ++i) {
+            auto request = web->Get(server.Url("/ok"), 1024);
+            ASSERT_TRUE(request->IsDone()) << "failed at once, nothing left running";
+            EXPECT_FALSE(request->IsSuccess());
+            EXPECT_EQ(request->Error().rfind(c.error, 0), 0u) << request->Error();
+        }
+        EXPECT_FALSE(web->IsOpen());
+        EXPECT_EQ(sink.Count(c.error), 1) << "said once";
+        EXPECT_TRUE(sink.Contains("no downloads in this run", LogLevel::Warning));
+        web->Poll();
+        EXPECT_EQ(web->Running(), 0u);
+    }
+}
+
 TEST(CurlWebClient, SuccessIsATransferThatWorkedWithA2xxStatus) {
     LocalWebServer server;
     server.Serve("/ok", "hello");

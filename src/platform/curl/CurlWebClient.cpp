@@ -3,12 +3,16 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/Log.h"
 #include "platform/WebAddress.h"
+#include "platform/curl/CurlLibrary.h"
 
 namespace Vantry::Platform {
 
 struct CurlWebClient::Transfer {
+    const CurlLibrary* curl = nullptr;
     std::shared_ptr<WebRequest> request;
     CURL* easy = nullptr;
     std::string body;
@@ -18,7 +22,7 @@ struct CurlWebClient::Transfer {
 
     ~Transfer() {
         if (easy != nullptr) {
-            curl_easy_cleanup(easy);
+            curl->EasyCleanup(easy);
         }
     }
 
@@ -34,32 +38,57 @@ struct CurlWebClient::Transfer {
     }
 };
 
-std::unique_ptr<CurlWebClient> CurlWebClient::Create(const CurlWebSettings& settings, std::string& error) {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-        error = "libcurl could not be set up";
-        return nullptr;
-    }
-    std::unique_ptr<CurlWebClient> client(new CurlWebClient(settings));
-    client->m_multi = curl_multi_init();
-    if (client->m_multi == nullptr) {
-        error = "libcurl could not be set up";
-        return nullptr;
-    }
-    return client;
+std::unique_ptr<CurlWebClient> CurlWebClient::Create(const CurlWebSettings& settings, std::string&) {
+    return std::unique_ptr<CurlWebClient>(new CurlWebClient(settings));
 }
 
 CurlWebClient::CurlWebClient(const CurlWebSettings& settings) : m_settings(settings) {}
 
 CurlWebClient::~CurlWebClient() {
+    if (m_curl == nullptr) {
+        return;
+    }
     for (auto& t : m_transfers) {
-        curl_multi_remove_handle(static_cast<CURLM*>(m_multi), t->easy);
+        m_curl->MultiRemoveHandle(static_cast<CURLM*>(m_multi), t->easy);
         t->request->Fail("cancelled");
     }
     m_transfers.clear();
-    if (m_multi != nullptr) {
-        curl_multi_cleanup(static_cast<CURLM*>(m_multi));
+    m_curl->MultiCleanup(static_cast<CURLM*>(m_multi));
+    m_curl->GlobalCleanup();
+}
+
+bool CurlWebClient::Open() {
+    if (m_curl != nullptr || std::exchange(m_openTried, true)) {
+        return m_curl != nullptr;
     }
-    curl_global_cleanup();
+    const CurlLibrary* curl = nullptr;
+    if (m_settings.library.empty()) {
+        curl = CurlLibrary::Get();
+        m_openError = "libcurl cannot be opened";
+    } else {
+        m_ownLibrary = CurlLibrary::Load(m_settings.library, m_openError);
+        curl = m_ownLibrary.get();
+        if (curl == nullptr) {
+            Log::Warning(m_openError + "; no downloads in this run");
+        }
+    }
+    if (curl == nullptr) {
+        return false;
+    }
+    if (curl->GlobalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        m_openError = "libcurl could not be set up";
+        Log::Warning(m_openError + "; no downloads in this run");
+        return false;
+    }
+    m_multi = curl->MultiInit();
+    if (m_multi == nullptr) {
+        curl->GlobalCleanup();
+        m_openError = "libcurl could not be set up";
+        Log::Warning(m_openError + "; no downloads in this run");
+        return false;
+    }
+    m_curl = curl;
+    return true;
 }
 
 std::shared_ptr<WebRequest> CurlWebClient::Get(const std::string& url, std::size_t maxBytes) {
@@ -68,33 +97,39 @@ std::shared_ptr<WebRequest> CurlWebClient::Get(const std::string& url, std::size
         request->Fail("address refused (https only)");
         return request;
     }
+    if (!Open()) {
+        request->Fail(m_openError);
+        return request;
+    }
     auto t = std::make_unique<Transfer>();
+    t->curl = m_curl;
     t->request = request;
     t->maxBytes = maxBytes;
-    t->easy = curl_easy_init();
+    t->easy = m_curl->EasyInit();
     if (t->easy == nullptr) {
         request->Fail("libcurl could not start a transfer");
         return request;
     }
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, m_settings.allowLoopbackHttp ? "http,https" : "https");
+    const auto set = m_curl->EasySetopt;
+    set(e, CURLOPT_URL, url.c_str());
+    set(e, CURLOPT_PROTOCOLS_STR, m_settings.allowLoopbackHttp ? "http,https" : "https");
     // Every redirect goes to https, wherever the first address was.
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, m_settings.maxRedirects);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, m_settings.connectTimeoutMs);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, m_settings.totalTimeoutMs);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "scour");
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-    if (curl_multi_add_handle(static_cast<CURLM*>(m_multi), e) != CURLM_OK) {
+    set(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    set(e, CURLOPT_FOLLOWLOCATION, 1L);
+    set(e, CURLOPT_MAXREDIRS, m_settings.maxRedirects);
+    set(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    set(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    set(e, CURLOPT_CONNECTTIMEOUT_MS, m_settings.connectTimeoutMs);
+    set(e, CURLOPT_TIMEOUT_MS, m_settings.totalTimeoutMs);
+    set(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    set(e, CURLOPT_NOSIGNAL, 1L);
+    set(e, CURLOPT_USERAGENT, "scour");
+    set(e, CURLOPT_ERRORBUFFER, t->error);
+    set(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+    set(e, CURLOPT_WRITEDATA, t.get());
+    set(e, CURLOPT_PRIVATE, t.get());
+    if (m_curl->MultiAddHandle(static_cast<CURLM*>(m_multi), e) != CURLM_OK) {
         request->Fail("libcurl could not start a transfer");
         return request;
     }
@@ -108,9 +143,9 @@ void CurlWebClient::Poll() {
     }
     auto* multi = static_cast<CURLM*>(m_multi);
     int running = 0;
-    curl_multi_perform(multi, &running);
+    m_curl->MultiPerform(multi, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = m_curl->MultiInfoRead(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) {
             continue;
         }
@@ -118,19 +153,19 @@ void CurlWebClient::Poll() {
         const CURLcode result = msg->data.result;
         auto it = std::find_if(m_transfers.begin(), m_transfers.end(),
                                [e](const std::unique_ptr<Transfer>& t) { return t->easy == e; });
-        curl_multi_remove_handle(multi, e);
+        m_curl->MultiRemoveHandle(multi, e);
         if (it == m_transfers.end()) {
             continue;
         }
         Transfer& t = **it;
         long status = 0;
-        curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+        m_curl->EasyGetinfo(e, CURLINFO_RESPONSE_CODE, &status);
         if (result == CURLE_OK) {
             t.request->Finish(status, std::move(t.body));
         } else if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             t.request->Fail("the answer is larger than " + std::to_string(t.maxBytes) + " bytes", status);
         } else {
-            t.request->Fail(t.error[0] != '\0' ? std::string(t.error) : curl_easy_strerror(result), status);
+            t.request->Fail(t.error[0] != '\0' ? std::string(t.error) : m_curl->EasyStrerror(result), status);
         }
         m_transfers.erase(it);
     }
@@ -139,7 +174,7 @@ void CurlWebClient::Poll() {
 void CurlWebClient::WaitAndPoll(int ms) {
     if (!m_transfers.empty()) {
         int fds = 0;
-        curl_multi_poll(static_cast<CURLM*>(m_multi), nullptr, 0, ms, &fds);
+        m_curl->MultiPoll(static_cast<CURLM*>(m_multi), nullptr, 0, ms, &fds);
     }
     Poll();
 }

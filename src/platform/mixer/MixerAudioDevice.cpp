@@ -1,7 +1,6 @@
 #include "platform/mixer/MixerAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/audio/SilentAudioDevice.h"
+#include "platform/mixer/MixerLibrary.h"
 
 namespace Vantry::Platform {
 
@@ -25,12 +25,13 @@ constexpr int kBufferFrames = 512;
 
 class MixerClip : public AudioClip {
 public:
-    MixerClip(std::string name, float length, Mix_Chunk* chunk)
-        : AudioClip(std::move(name), length), m_chunk(chunk) {}
-    ~MixerClip() override { Mix_FreeChunk(m_chunk); }
+    MixerClip(std::string name, float length, const MixerLibrary& mix, Mix_Chunk* chunk)
+        : AudioClip(std::move(name), length), m_mix(mix), m_chunk(chunk) {}
+    ~MixerClip() override { m_mix.FreeChunk(m_chunk); }
     Mix_Chunk* Chunk() const { return m_chunk; }
 
 private:
+    const MixerLibrary& m_mix;
     Mix_Chunk* m_chunk;
 };
 
@@ -54,19 +55,19 @@ public:
         if (!m_channels->open || m_clip == nullptr) {
             return;
         }
-        Mix_HaltChannel(m_channel);
+        Mix().HaltChannel(m_channel);
         Apply();
-        Mix_PlayChannel(m_channel, Chunk(), 0);
+        Mix().PlayChannelTimed(m_channel, Chunk(), 0, -1);
     }
     void Stop() override {
         if (m_channels->open) {
-            Mix_HaltChannel(m_channel);
+            Mix().HaltChannel(m_channel);
         }
     }
     bool IsPlaying() const override {
         // The channel may have been handed on; only our own chunk counts.
-        return m_channels->open && m_clip != nullptr && Mix_Playing(m_channel) != 0 &&
-               Mix_GetChunk(m_channel) == Chunk();
+        return m_channels->open && m_clip != nullptr && Mix().Playing(m_channel) != 0 &&
+               Mix().GetChunk(m_channel) == Chunk();
     }
     float Volume() const override { return m_volume; }
     void SetVolume(float volume) override {
@@ -75,10 +76,11 @@ public:
     }
 
 private:
+    const MixerLibrary& Mix() const { return *m_channels->mix; }
     Mix_Chunk* Chunk() const { return static_cast<const MixerClip&>(*m_clip).Chunk(); }
     void Apply() {
         if (m_channels->open) {
-            Mix_Volume(m_channel, static_cast<int>(std::lround(m_volume * MIX_MAX_VOLUME)));
+            Mix().Volume(m_channel, static_cast<int>(std::lround(m_volume * MIX_MAX_VOLUME)));
         }
     }
 
@@ -98,7 +100,7 @@ int MixerAudioDevice::Channels::Take() {
     }
     const int c = next++;
     if (open && next > allocated) {
-        allocated = Mix_AllocateChannels(std::max(next, allocated * 2));
+        allocated = mix->AllocateChannels(std::max(next, allocated * 2));
     }
     return c;
 }
@@ -107,11 +109,21 @@ void MixerAudioDevice::Channels::Give(int channel) {
     free.push_back(channel);
 }
 
+MixerAudioDevice::MixerAudioDevice(const MixerLibrary& library) : m_mix(library) {
+    m_channels->mix = &library;
+}
+
 std::unique_ptr<IAudioDevice> MixerAudioDevice::OpenOrSilent() {
+    return OpenOrSilent(MixerLibrary::Get());
+}
+
+std::unique_ptr<IAudioDevice> MixerAudioDevice::OpenOrSilent(const MixerLibrary* library) {
     std::string why;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (library == nullptr) {
+        why = "no mixer library";
+    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
-    } else if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
+    } else if (library->OpenAudio(kRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
         why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -119,15 +131,15 @@ std::unique_ptr<IAudioDevice> MixerAudioDevice::OpenOrSilent() {
         Log::Info("Audio output unavailable (" + why + "); sounds are silent");
         return std::make_unique<SilentAudioDevice>();
     }
-    std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
-    device->m_channels->allocated = Mix_AllocateChannels(kInitialChannels);
+    std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice(*library));
+    device->m_channels->allocated = library->AllocateChannels(kInitialChannels);
     return device;
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
-    Mix_HaltChannel(-1);
+    m_mix.HaltChannel(-1);
     m_channels->open = false;
-    Mix_CloseAudio();
+    m_mix.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -141,7 +153,7 @@ std::shared_ptr<const AudioClip> MixerAudioDevice::LoadClip(const Resources& res
     if (file.empty()) {
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    Mix_Chunk* chunk = m_mix.LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1);
     if (chunk == nullptr) {
         Log::Info("Cannot load sound " + file.string() + ": " + Mix_GetError());
         return nullptr;
@@ -149,12 +161,12 @@ std::shared_ptr<const AudioClip> MixerAudioDevice::LoadClip(const Resources& res
     int freq = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
+    m_mix.QuerySpec(&freq, &format, &channels);
     const int bytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
     const float length = freq > 0 && bytesPerFrame > 0
                              ? static_cast<float>(static_cast<double>(chunk->alen) / (freq * bytesPerFrame))
                              : 0.0f;
-    return std::make_shared<MixerClip>(name, length, chunk);
+    return std::make_shared<MixerClip>(name, length, m_mix, chunk);
 }
 
 std::unique_ptr<IAudioSource> MixerAudioDevice::CreateSource() {

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/mixer/MixerAudioDevice.h"
+#include "platform/mixer/MixerLibrary.h"
 
 using namespace Vantry::Platform;
 
@@ -71,4 +72,25 @@ TEST(MixerAudioDeviceTest, PlaysAndStopsOnItsOwnChannelOrFallsBackSilently) {
     device.reset();
     EXPECT_FALSE(a->IsPlaying());  // outlived the device
     std::filesystem::remove_all(root);
+}
+
+TEST(MixerAudioDeviceTest, WithoutTheMixerLibraryTheSoundIsSilentAndSaysWhy) {
+    struct Case {
+        const char* soname;
+        const char* error;
+    };
+    // A library that is not there, and one that is there without the mixer's functions.
+    for (const Case& c : {Case{"libSDL2_mixer-not-here.so.0", "cannot open libSDL2_mixer-not-here.so.0"},
+                          Case{"libm.so.6", "libm.so.6 has no function Mix_OpenAudio"}}) {
+        SCOPED_TRACE(c.soname);
+        std::string error;
+        EXPECT_EQ(MixerLibrary::Load(c.soname, error), nullptr);
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+    LogSink sink(false);
+    const auto device = MixerAudioDevice::OpenOrSilent(nullptr);
+    ASSERT_NE(device, nullptr);
+    EXPECT_FALSE(device->IsAudible());
+    EXPECT_TRUE(
+        sink.Contains("Audio output unavailable (no mixer library); sounds are silent", LogLevel::Info));
 }
