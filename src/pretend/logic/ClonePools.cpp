@@ -1,6 +1,7 @@
 #include "pretend/logic/ClonePools.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -40,6 +41,11 @@ const Platform::Sprite* ClonePools::Find(const SpriteTable& table, const std::st
 void ClonePools::BuildPool(Node* reference, Node* container, int count, std::vector<Node*>& freeStack) {
     if (reference == nullptr || count <= 0) {
         return;
+    }
+    if (count > kMaxCopies) {
+        Platform::Log::Info("pool of " + reference->Name() + " asks for " + std::to_string(count) +
+                            " copies: it gets " + std::to_string(kMaxCopies));
+        count = kMaxCopies;
     }
     Platform::Stage* stage = reference->GetStage();
     freeStack.push_back(reference);

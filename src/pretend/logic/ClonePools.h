@@ -28,8 +28,12 @@ public:
     // None when the name is not in the table.
     static const Platform::Sprite* Find(const SpriteTable& table, const std::string& name);
 
+    // More copies than a room could ever show; a larger pool size in a scene is held to it.
+    static constexpr int kMaxCopies = 1000;
+
     // `count` hidden copies pushed onto `freeStack`: the reference itself first, then copies named after it
-    // with 1, 2 … made children of `container` (copy count - 1 ends on top and is used first).
+    // with 1, 2 … made children of `container` (copy count - 1 ends on top and is used first). At most
+    // `kMaxCopies`, logged when the scene asks for more.
     static void BuildPool(Platform::Node* reference, Platform::Node* container, int count,
                           std::vector<Platform::Node*>& freeStack);
 

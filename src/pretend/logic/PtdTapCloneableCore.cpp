@@ -116,7 +116,8 @@ void PtdTapCloneableCore::ClonedOnTarget(Node* area, Vector2 pos, bool isAutoPla
     if (m_hasClonedEv) {
         BroadcastEvent(m_clonedEv);
     }
-    if (m_released.size() == static_cast<size_t>(std::max(m_maxCount, 0))) {
+    // The last free copy is out: the pool may be smaller than the scene asked for.
+    if (m_items.empty()) {
         BroadcastEvent(m_allReleasedEv);
     }
     // The events may have freed it: only a copy still shown moves the particles.

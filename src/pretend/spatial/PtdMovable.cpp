@@ -1,5 +1,6 @@
 #include "pretend/spatial/PtdMovable.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/Log.h"
@@ -23,6 +24,10 @@ void PtdMovable::InitComponent(Core::ISceneStarter& /*sceneStarter*/, IGameContr
     if (m_points.size() < 2) {
         Platform::Log::Info("movable on " + GetNode().Name() + " has a path of " +
                             std::to_string(m_points.size()) + " points; its children stay put");
+    }
+    if (!(m_speed > 0.0f) || !std::isfinite(m_speed)) {
+        Platform::Log::Info("movable on " + GetNode().Name() + " has the speed " + std::to_string(m_speed) +
+                            "; its children stay put");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "pretend/PtdObject.h"
 #include "pretend/SaveObjectData.h"
 #include "pretend/input/CGestureHandler.h"
+#include "pretend/logic/ClonePools.h"
 #include "pretend/logic/LogicTestScene.h"
 #include "pretend/logic/PtdCloneable.h"
 #include "pretend/logic/PtdStackCloner.h"
@@ -434,6 +435,52 @@ TEST(KeptCopiesTest, SavedCopiesThatDoNotFitAreLeftOutAndTheRestComeBack) {
         << "the unknown name and the fourth left out";
     EXPECT_EQ(w.Gc()->GetObjectById("Tube")->ObjectData().GetStrings("stack_clone0"), names)
         << "the record says what is shown";
+}
+
+// Pool owners whose scene asks for far more copies than a room can show; each has a pool of `count`.
+std::string HugePools(const std::string& count) {
+    return R"(
+  {"name": "Board", "rect": {"size": [400, 400]},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdCloneable", "m_reference": "Scene/Main/Board/Sticker",
+     "m_cloneArea": "Scene/Main/Board", "m_spriteFolders": ["sprites/logic/stickers"], "m_maxCount": )" +
+           count + R"(}],
+   "children": [{"name": "Sticker", "rect": {"size": [10, 10]}, "image": {"hitTest": false}}]},
+  {"name": "Pad", "rect": {"pos": [0, 250], "size": [300, 200]}, "image": {},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdTapCloneableCore", "m_isAutoPlacement": true,
+     "m_tapCloneable": ["Scene/Main/Pad"], "m_reference": "Scene/Main/Pad/Drop",
+     "m_spriteFolders": ["sprites/logic/stickers"], "m_maxCount": )" +
+           count + R"(, "m_cloneEvs": [{"m_type": 1, "m_eventId": "mid"}],
+     "m_allReleasedEv": {"m_eventId": "pad_full"}}, {"type": "PtdTapCloneable"}],
+   "children": [{"name": "Drop", "rect": {"size": [10, 10]}, "image": {"hitTest": false}}]},
+  {"name": "Tube", "rect": {"pos": [0, -150], "size": [300, 300]}, "image": {},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdStackCloner", "m_creamRef": "Scene/Main/Tube/Pile/Cream",
+     "m_maxItem": )" +
+           count + R"(, "m_spriteFolder": "sprites/logic/cream", "m_creamContainer": "Scene/Main/Tube/Pile"}],
+   "children": [{"name": "Pile", "rect": {"size": [100, 100]}, "children": [
+     {"name": "Cream", "rect": {"size": [10, 10]}, "image": {"hitTest": false}}]}]},)";
+}
+
+TEST(ClonePoolSizeTest, APoolSizeBeyondAnyRoomIsHeldToTheLimitAndTheLastCopyOutIsStillAnnounced) {
+    constexpr int kLimit = Vantry::Pretend::ClonePools::kMaxCopies;
+    LogicWorld w;
+    std::string error;
+    ASSERT_TRUE(w.Load(HugePools(std::to_string(kLimit * 3)), &error)) << error;
+    const size_t limit = kLimit;
+    EXPECT_EQ(w.Comp<PtdCloneable>("Board")->Items().size(), limit);
+    EXPECT_EQ(w.Comp<PtdStackCloner>("Tube")->Pools().size(), limit);
+    PtdTapCloneableCore& pad = *w.Comp<PtdTapCloneableCore>("Pad");
+    ASSERT_EQ(pad.Items().size(), limit);
+    EXPECT_TRUE(w.world.Rt().GetLog().Contains(
+        "pool of Drop asks for " + std::to_string(kLimit * 3) + " copies: it gets " + std::to_string(kLimit),
+        LogLevel::Info));
+    for (size_t i = 0; i + 1 < limit; ++i) {
+        w.Send("mid");
+    }
+    EXPECT_TRUE(w.Heard("pad_full").empty()) << "one copy is still free";
+    w.Send("mid");
+    EXPECT_EQ(w.Heard("pad_full").size(), 1u) << "the pool it got is empty";
+    w.Send("mid");
+    EXPECT_EQ(w.Heard("pad_full").size(), 1u);
 }
 
 }  // namespace

@@ -121,6 +121,27 @@ TEST(MovableUnitTest, ShortAndRepeatedPathsNeverMoveToNoNumber) {
     }
 }
 
+TEST(MovableUnitTest, ASpeedThatIsNoForwardPaceKeepsTheNodeStill) {
+    // Each node stands where a segment begins or half-way along one, on a looping path of four points.
+    const std::vector<Vector2> path = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    struct Case {
+        float speed;
+        Vector2 start;
+    };
+    const std::vector<Case> cases = {
+        {0.0f, {0, 0}}, {0.0f, {100, 0}}, {-1.0f, {0, 0}}, {-1.0f, {50, 0}}, {-0.3f, {100, 50}}};
+    for (const Case& c : cases) {
+        Node parent("P");
+        Node* n = AddBox(parent, "N", c.start);
+        MovableUnit unit(*n, path, c.speed, true);
+        for (int i = 0; i < 12; ++i) {
+            unit.Move(0.125f);
+            ASSERT_EQ(Pos(n), c.start)
+                << "speed " << c.speed << " from (" << c.start.x << ", " << c.start.y << "), move " << i;
+        }
+    }
+}
+
 TEST(MovableUnitTest, AFrameWithoutTimeSkipsNoSegment) {
     Node parent("P");
     Node* n = AddBox(parent, "N", {0, 0});
