@@ -23,6 +23,8 @@ struct SaveKeys {
     static constexpr const char* Counter = "counter";
     static constexpr const char* Destroyed = "destroyed";
     static constexpr const char* PuzzleSolved = "puzzle_solved";
+    // Saved while a fall is under way, so that the object is let go again when the room is loaded.
+    static constexpr const char* Falling = "falling";
     // One pair per copy shown, bottom or first first.
     static constexpr const char* TapClone = "tap_clone";
     static constexpr const char* StackClone = "stack_clone";

@@ -464,6 +464,27 @@ TEST_F(BathroomRoom, ToysAndTowelsLetGoElsewhereFallToTheFloorAndCanBeTakenAgain
     EXPECT_GT(OnScreen("Fold1").y, OnScreen("Fold3").y + 20.0f) << "on top of the others";
 }
 
+TEST_F(BathroomRoom, AToyLeftFallingAsTheChildGoesHomeLandsWhenTheRoomIsEnteredAgain) {
+    const float floorY = OnScreen("Boat").y;
+    PickUp("Duck");
+    CarryTo(At(-130, 80));
+    Lift();
+    world->Step(2, kDt);
+    ASSERT_GT(OnScreen("Duck").y, floorY + 100.0f) << "still high in the air";
+    TapAt("Canvas/Room/Home");
+    EnterFromLobby();
+    world->Step(120, kDt);
+    EXPECT_NEAR(OnScreen("Duck").y, floorY, 20.0f) << "on the floor, not hanging in the air";
+    EXPECT_FALSE(Obj("Duck")->IsInAction());
+    EXPECT_TRUE(Draggable("Duck"));
+    // Landed, it stays where it lies the next time too.
+    const Vector2 lying = OnScreen("Duck");
+    TapAt("Canvas/Room/Home");
+    EnterFromLobby();
+    world->Step(60, kDt);
+    EXPECT_LT(Vector2::Distance(OnScreen("Duck"), lying), 1.5f);
+}
+
 TEST_F(BathroomRoom, RubbingBesideASpotCountsNothing) {
     const Vector2 spot = OnScreen("Tile1");
     const Vector2 spotSize = Find("Tile1")->Rect().Size();

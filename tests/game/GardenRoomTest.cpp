@@ -424,6 +424,27 @@ TEST_F(GardenRoom, SwallowedRubbishStaysGoneWeedsGrowBackAndApplesGoBackUpTheTre
     EXPECT_EQ(Done(), 1);
 }
 
+TEST_F(GardenRoom, RubbishLeftWhileTheBinIsStillSwallowingItIsWhereTheChildLetItGoOnComingBack) {
+    PickUp("Tin");
+    CarryTo(Find("Bin")->Rect().WorldPosition());
+    const Vector2 letGo = OnScreen("Tin");
+    Lift();
+    world->Step(3, kDt);
+    ASSERT_TRUE(Obj("Tin")->IsInAction()) << "on its way into the bin";
+    ASSERT_FALSE(Obj("Tin")->IsDestroyed());
+
+    LeaveAndComeBack();
+    EXPECT_FALSE(Obj("Tin")->IsDestroyed());
+    EXPECT_EQ(Obj("Tin")->RootTransform().LocalScale(), Vector2(1, 1));
+    const Vector2 back = OnScreen("Tin");
+    EXPECT_NEAR(back.x, letGo.x, 1.0f) << "not somewhere the bin's inside would put it";
+    EXPECT_NEAR(back.y, letGo.y, 1.0f);
+    EXPECT_EQ(Done(), 0) << "nothing was counted for it";
+    DropInBin("Tin");
+    EXPECT_TRUE(Gone("Tin"));
+    EXPECT_EQ(Done(), 1);
+}
+
 TEST_F(GardenRoom, TheBirdFliesToARandomPerchSingsAndFliesHome) {
     const Vector2 nest = OnScreen("Bird");
     auto* ring = Find("Bird/Ring")->GetBehaviour<Pretend::PtdCircularParticleController>();

@@ -90,6 +90,9 @@ bool PtdDestroyer::Destruct(PtdObject* target, const DestroyerEv& destroyerEv) {
     }
     Node& node = target->GetNode();
     Node& inside = Owner()->GetNode();
+    // Until it is swallowed the object is saved where it was let go: a place inside the destroyer means
+    // nothing in the parent it is loaded into, and nothing has been counted for it yet.
+    target->HoldSavedPosition(node.Rect().AnchoredPosition());
     node.SetParent(&inside, true);
 
     auto swallow = std::make_unique<Swallow>();
@@ -127,6 +130,7 @@ bool PtdDestroyer::Destruct(PtdObject* target, const DestroyerEv& destroyerEv) {
 }
 
 void PtdDestroyer::OnTargetDestroyed(PtdObject& target, const DestroyerEv& destroyerEv) {
+    target.HoldSavedPosition(std::nullopt);
     target.SetInAction(false);
     target.SetDestroyed(true);
     if (PtdDestructionController* controller = Controller()) {

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/Node.h"
+#include "pretend/IGameController.h"
 #include "pretend/PtdObject.h"
+#include "pretend/SaveKeys.h"
 #include "util/RectExt.h"
 #include "util/RectTransformExtensions.h"
 
@@ -64,10 +66,37 @@ void PtdGravityable::ResetFall() {
     m_lastDrop = 0.0f;
 }
 
+void PtdGravityable::OnStartGame() {
+    PtdObject* owner = Owner();
+    int falling = 0;
+    if (owner == nullptr || !owner->ObjectData().TryGetInt(FallingKey(), falling)) {
+        return;
+    }
+    IGameController* controller = owner->GameController();
+    if (falling != 1 || controller == nullptr || owner->Parent() != nullptr || owner->IsDestroyed()) {
+        owner->ObjectData().RemovePair(FallingKey());
+        return;
+    }
+    // As a finger letting go: it falls, and meets what lies below it on the way.
+    controller->ProcessComponentInteraction(*owner);
+    owner->SetInAction(false);
+}
+
+std::string PtdGravityable::FallingKey() const {
+    return SaveKeys::Falling + ComponentId();
+}
+
 void PtdGravityable::SetShouldFall(bool shouldFall) {
     m_shouldFall = shouldFall;
     // A bounce left running would carry an old height into the next fall.
     ResetFall();
+    if (Owner() != nullptr) {
+        if (shouldFall) {
+            Owner()->ObjectData().InsertPair(KVData(FallingKey(), 1));
+        } else {
+            Owner()->ObjectData().RemovePair(FallingKey());
+        }
+    }
 }
 
 void PtdGravityable::SetBeganLanded(bool beganLanded) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Fields.h"
 #include "platform/Rect.h"
 #include "pretend/PtdComponentBase.h"
@@ -32,6 +34,8 @@ public:
     }
 
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    // An object saved while it fell is let go again where it was, and falls on from there.
+    void OnStartGame() override;
 
     Platform::Rect GroundBound() const override;
     Platform::Rect FallBound() const override;
@@ -62,6 +66,7 @@ private:
     Platform::Vector2 ScreenPos() const;
     Platform::Vector2 HalfScreen() const;
     bool IsOutOfWidth() const;
+    std::string FallingKey() const;
     void ResetFall();
 
     Platform::Node* m_groundArea = nullptr;
