@@ -15,9 +15,11 @@ using Generic::RectExt;
 using Generic::RectTransformExtensions;
 
 namespace {
-// A swallowed object waits invisible for its respawn, and a handled one is not where it will come to rest.
+// A swallowed object waits invisible for its respawn, a handled one is not where it will come to rest, and
+// a hidden one is not there for the child at all.
 bool IsAvailable(const PtdObject* owner) {
-    return owner != nullptr && !owner->IsInAction() && !owner->IsDestroyed();
+    return owner != nullptr && !owner->IsInAction() && !owner->IsDestroyed() &&
+           owner->GetNode().IsActiveInHierarchy();
 }
 }  // namespace
 

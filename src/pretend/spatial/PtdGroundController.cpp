@@ -82,8 +82,10 @@ void PtdGroundController::Step(IGravityable& gravityable, float dt) {
     gravityable.OnFalling(dt);
     for (IGroundable* ground : m_groundables) {
         const PtdObject* groundOwner = ground->Owner();
-        // Its own ground moves with it, and a swallowed object is no surface.
-        if (groundOwner == owner || (groundOwner != nullptr && groundOwner->IsDestroyed())) {
+        // Its own ground moves with it, and a swallowed or hidden object is no surface.
+        if (groundOwner == owner ||
+            (groundOwner != nullptr &&
+             (groundOwner->IsDestroyed() || !groundOwner->GetNode().IsActiveInHierarchy()))) {
             continue;
         }
         if (ground->IsGrounded(gravityable)) {

@@ -139,6 +139,44 @@ TEST_F(CollisionTest, ABusyOrSwallowedObjectIsLeftAloneUntilItIsFreeAgain) {
     }
 }
 
+TEST_F(CollisionTest, AHiddenObjectTouchesNothingUntilItIsShownAgain) {
+    const std::string trigger = R"([{"m_colliderId": "toy", "m_otherColliderId": "basket",
+        "m_senderEv": {"m_eventId": "ev_in"}}])";
+    // The object itself hidden, or the group it stands in.
+    struct Case {
+        const char* object;
+        bool group;
+    };
+    for (const Case c :
+         {Case{"Basket", false}, Case{"Basket", true}, Case{"Toy", false}, Case{"Toy", true}}) {
+        SCOPED_TRACE(std::string(c.object) + (c.group ? " in a hidden group" : " hidden"));
+        const std::string toy = ColliderObject("Toy", 0, 0, 80, 80, "toy", "[]", Ear("toy"));
+        std::string basket = ColliderObject("Basket", 50, 0, 80, 80, "basket", trigger);
+        std::string objects = toy + "," + basket;
+        if (c.group) {
+            // The same two, each inside a group of its own at the centre.
+            const std::string grouped = c.object == std::string("Toy") ? toy : basket;
+            const std::string other = c.object == std::string("Toy") ? basket : toy;
+            std::string inside = grouped;
+            const std::string name = std::string(R"("m_area": "Scene/Main/)") + c.object;
+            inside.replace(inside.find(name), name.size(),
+                           std::string(R"("m_area": "Scene/Main/Group/)") + c.object);
+            objects = other + R"(, {"name": "Group", "children": [)" + inside + "]}";
+        }
+        Load(objects);
+        Platform::Node& hidden =
+            c.group ? *world.GetStage().Find("Scene/Main/Group") : Obj(c.object)->GetNode();
+        Release("Toy");
+        hidden.SetActive(false);
+        world.Step(3, kDt);
+        EXPECT_TRUE(Hits().empty()) << "what cannot be seen cannot be touched";
+        EXPECT_EQ(collisions->OpenTasks().size(), 1u) << "the task waits";
+        hidden.SetActive(true);
+        world.Step(3, kDt);
+        EXPECT_EQ(Hits(), kToyInBasket);
+    }
+}
+
 TEST_F(CollisionTest, ANewReleaseReplacesTheOlderTaskSoATriggerFiresOnce) {
     const std::string trigger = R"([{"m_colliderId": "toy", "m_otherColliderId": "basket",
         "m_senderEv": {"m_eventId": "ev_in"}}])";

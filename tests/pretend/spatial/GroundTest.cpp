@@ -204,6 +204,21 @@ TEST_F(GroundTest, AnObjectNeverLandsOnItsOwnGroundNorOnASwallowedOne) {
     EXPECT_LE(Pos("Tray").y - 10.0f, -290.0f);
 }
 
+TEST_F(GroundTest, AHiddenShelfHoldsNothing) {
+    Load(Ground("Floor", 0, -300, 1280, 20) + "," + Ground("Shelf", 0, -100, 400, 20) + "," +
+         Toy("Toy", 0, 100, 40, 40));
+    Obj("Shelf")->GetNode().SetActive(false);
+    Release("Toy");
+    ASSERT_GT(StepUntilRest("Toy"), 0);
+    EXPECT_LT(Pos("Toy").y, -250.0f) << "on the floor, not on the shelf that is not there";
+    // Shown again, it holds what falls on it.
+    Obj("Shelf")->GetNode().SetActive(true);
+    Obj("Toy")->RootTransform().SetAnchoredPosition({0, 100});
+    Release("Toy");
+    ASSERT_GT(StepUntilRest("Toy"), 0);
+    EXPECT_GT(Pos("Toy").y, -110.0f) << "held by the shelf";
+}
+
 TEST_F(GroundTest, ALandingWhileAFingerHoldsTheObjectLeavesItBusyAndANewFallStartsFromRest) {
     Load(Ground("Shelf", 0, -100, 600, 20) + "," + Toy("Toy", 0, 300, 40, 40));
     Release("Toy");
