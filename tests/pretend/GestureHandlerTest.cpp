@@ -193,6 +193,86 @@ TEST_F(GestureTest, SwipeWithoutStartListenersRecordsNoStartPosition) {
     EXPECT_EQ(seen.size(), 2u);
 }
 
+TEST_F(GestureTest, ASecondFingerOnTheNodeNeitherTakesOverNorEndsTheFirstFingersSwipeAndPress) {
+    ListenToAll();
+    auto& b = world.Backend();
+    b.Down({600, 400}, 0);
+    world.Step();
+    b.Move({630, 400}, 0);  // begin-drag
+    world.Step();
+    b.Move({660, 400}, 0);
+    world.Step();
+    // Another finger lands on the node, drags across it and lifts, while the first stays down.
+    b.Down({700, 450}, 1);
+    world.Step();
+    for (const float x : {740.0f, 780.0f}) {
+        b.Move({x, 450}, 1);
+        world.Step();
+    }
+    b.Up({780, 450}, 1);
+    world.Step();
+    EXPECT_TRUE(h->IsDown()) << "the first finger still presses";
+    b.Move({690, 400}, 0);
+    world.Step();
+    b.Up({690, 400}, 0);
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "start 630,400", "swipe 660,400 d30,0",
+                                             "swipe 690,400 d30,0", "up", "end 690,400"}));
+    EXPECT_EQ(endPressTimes.size(), 1u);
+
+    // With the first finger gone the next one is heard again.
+    world.Tap({700, 450}, 1);
+    EXPECT_EQ(CountPrefix("tap"), 1);
+    EXPECT_EQ(CountPrefix("down"), 2);
+}
+
+TEST_F(GestureTest, AGestureWhoseNodeGoesInactiveEndsAtTheNextUpdateAndOnlyOnce) {
+    ListenToAll();
+    auto& b = world.Backend();
+    b.Down({640, 400});
+    world.Step();
+    b.Move({660, 400});
+    world.Step();
+    b.Move({700, 400});
+    world.Step();
+    ASSERT_EQ(log, (std::vector<std::string>{"down", "start 660,400", "swipe 700,400 d40,0"}));
+    // Hidden under the finger: the node hears nothing more of this pointer, so its owner's next update
+    // ends what the node began.
+    owner->GetNode().SetActive(false);
+    world.Step();
+    h->UpdateHandler(0.25f);
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"down", "start 660,400", "swipe 700,400 d40,0", "up", "end 700,400"}));
+    EXPECT_FALSE(h->IsDown());
+    EXPECT_FALSE(h->IsSwiping());
+    h->UpdateHandler(0.25f);
+    b.Up({700, 400});
+    world.Step();
+    owner->GetNode().SetActive(true);
+    world.Step();
+    EXPECT_EQ(CountPrefix("up"), 1);
+    EXPECT_EQ(CountPrefix("end"), 1);
+
+    // Shown again before the finger lifts, the release that follows ends nothing a second time.
+    log.clear();
+    b.Down({640, 400});
+    world.Step();
+    owner->GetNode().SetActive(false);
+    h->UpdateHandler(0.25f);
+    owner->GetNode().SetActive(true);
+    world.Step();
+    b.Up({640, 400});
+    world.Step();
+    EXPECT_EQ(CountPrefix("down"), 1);
+    EXPECT_EQ(CountPrefix("up"), 1);
+
+    // The node works as before.
+    log.clear();
+    world.Drag({640, 400}, {700, 400}, 4);
+    EXPECT_EQ(CountPrefix("start"), 1);
+    EXPECT_EQ(CountPrefix("end"), 1);
+}
+
 TEST(SwipeEventDataTest, AxisAndDirection) {
     struct Case {
         Vector2 delta;

@@ -11,7 +11,7 @@ using Platform::PointerEventData;
 using Platform::PointerEventKind;
 
 CGestureHandler::CGestureHandler(Platform::Node& gameObject)
-    : m_eventTrigger(&gameObject.GetOrAddEventTrigger()) {}
+    : m_node(&gameObject), m_eventTrigger(&gameObject.GetOrAddEventTrigger()) {}
 
 CGestureHandler::~CGestureHandler() {
     m_eventTrigger->RemoveAll(this);
@@ -39,6 +39,7 @@ void CGestureHandler::SetPressable() {
 }
 
 void CGestureHandler::UpdateHandler(float dt) {
+    EndGesturesOfHiddenNode();
     if (!m_onDown) {
         return;
     }
@@ -56,7 +57,31 @@ void CGestureHandler::OnTap(const PointerEventData& data) {
     m_onTap.Invoke(data.position);
 }
 
+void CGestureHandler::EndGesturesOfHiddenNode() {
+    if (m_node->IsActiveInHierarchy()) {
+        return;
+    }
+    // In the order of a release: up, then end-drag.
+    if (m_pressPointer) {
+        PointerEventData last;
+        last.pointerId = *m_pressPointer;
+        OnPointerUp(last);
+    }
+    if (m_swipePointer) {
+        PointerEventData last;
+        last.pointerId = *m_swipePointer;
+        last.position = m_lastSwipe.Pos;
+        last.pressPosition = m_lastSwipe.PressPos;
+        OnEndDrag(last);
+    }
+}
+
 void CGestureHandler::OnBeginDrag(const PointerEventData& eventData) {
+    if (m_swipePointer && *m_swipePointer != eventData.pointerId) {
+        return;
+    }
+    m_swipePointer = eventData.pointerId;
+    m_lastSwipe = SwipeEventData({}, eventData.position, eventData.pressPosition);
     if (m_onStartSwipe.IsEmpty()) {
         return;
     }
@@ -65,6 +90,10 @@ void CGestureHandler::OnBeginDrag(const PointerEventData& eventData) {
 }
 
 void CGestureHandler::OnDragging(const PointerEventData& eventData) {
+    if (m_swipePointer != eventData.pointerId) {
+        return;
+    }
+    m_lastSwipe = SwipeEventData({}, eventData.position, eventData.pressPosition);
     if (m_onSwiping.IsEmpty()) {
         return;
     }
@@ -76,6 +105,10 @@ void CGestureHandler::OnDragging(const PointerEventData& eventData) {
 }
 
 void CGestureHandler::OnEndDrag(const PointerEventData& eventData) {
+    if (m_swipePointer != eventData.pointerId) {
+        return;
+    }
+    m_swipePointer.reset();
     if (!m_onEndSwipe.IsEmpty()) {
         m_onEndSwipe.Invoke(SwipeEventData(eventData.delta, eventData.position, eventData.pressPosition));
     }
@@ -83,7 +116,11 @@ void CGestureHandler::OnEndDrag(const PointerEventData& eventData) {
     m_isSwiping = false;
 }
 
-void CGestureHandler::OnPointerUp(const PointerEventData& /*eventData*/) {
+void CGestureHandler::OnPointerUp(const PointerEventData& eventData) {
+    if (m_pressPointer != eventData.pointerId) {
+        return;
+    }
+    m_pressPointer.reset();
     m_onDown = false;
     if (m_onEndPress.IsEmpty()) {
         return;
@@ -92,7 +129,11 @@ void CGestureHandler::OnPointerUp(const PointerEventData& /*eventData*/) {
     m_pressTime = 0.0f;
 }
 
-void CGestureHandler::OnPointerDown(const PointerEventData& /*eventData*/) {
+void CGestureHandler::OnPointerDown(const PointerEventData& eventData) {
+    if (m_pressPointer && *m_pressPointer != eventData.pointerId) {
+        return;
+    }
+    m_pressPointer = eventData.pointerId;
     m_onDown = true;
     if (!m_onStartPress.IsEmpty()) {
         m_onStartPress.Invoke();

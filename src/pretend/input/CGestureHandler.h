@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/PointerEventData.h"
 #include "platform/Vector2.h"
 #include "pretend/input/GestureListeners.h"
@@ -13,6 +15,10 @@ namespace Vantry::UI {
 
 // Turns the pointer events of one node into taps, swipes and presses. Positions and deltas are screen
 // pixels; listeners that move layout nodes divide by the root scale themselves.
+//
+// A swipe and a press each belong to the pointer that began them: another finger on the same node neither
+// moves, ends nor restarts them. Once per frame a gesture whose node has gone inactive is ended there, since
+// the node will not hear its pointer go up.
 //
 // The handler must not outlive its node: it detaches from the node's trigger when it goes, and its owners
 // (a behaviour of that node) are destroyed before the trigger is.
@@ -31,7 +37,8 @@ public:
     void SetDraggable();
     void SetPressable();
 
-    // Once per frame by the owner.
+    // Once per frame by the owner: adds to the press time, and ends the gestures under way when the node is
+    // no longer active.
     void UpdateHandler(float dt);
 
     // What the node's trigger calls.
@@ -56,11 +63,18 @@ public:
     Platform::Vector2 BeginSwipePos() const { return m_beginSwipePos; }
 
 private:
+    void EndGesturesOfHiddenNode();
+
+    Platform::Node* m_node;
     Platform::PointerEventTrigger* m_eventTrigger;
     bool m_isSwiping = false;
     bool m_onDown = false;
     float m_pressTime = 0.0f;
     Platform::Vector2 m_beginSwipePos;
+    // The pointers the swipe and the press under way follow, and the swipe's last report.
+    std::optional<int> m_swipePointer;
+    std::optional<int> m_pressPointer;
+    SwipeEventData m_lastSwipe;
 
     UI::OnTap m_onTap;
     UI::OnStartSwipe m_onStartSwipe;

@@ -196,3 +196,61 @@ TEST_F(DragMoveTest, InactiveComponentOrBusyObjectIsNotPickedUp) {
         Obj("Cup")->SetInAction(false);
     }
 }
+
+TEST_F(DragMoveTest, ASecondFingerOnTheHeldObjectNeitherMovesItNorLetsItGo) {
+    const Vector2 press = OnScreen({-190, 20});
+    Down(press);
+    Move(press + Vector2(10, 0));
+    Move(press + Vector2(100, 0));
+    ASSERT_EQ(Pos("Cup"), Vector2(-90, 20));
+    // A second finger presses the cup where it now is, drags it away and lifts.
+    const Vector2 second = OnScreen({-90, 20});
+    world.Backend().Down(second, 1);
+    world.Step(1, kDt);
+    for (const float by : {30.0f, 60.0f, 200.0f}) {
+        world.Backend().Move(second + Vector2(0, by), 1);
+        world.Step(1, kDt);
+        EXPECT_EQ(Pos("Cup"), Vector2(-90, 20)) << "second finger " << by << " away";
+    }
+    world.Backend().Up(second + Vector2(0, 200), 1);
+    world.Step(1, kDt);
+    auto* drag = Scour::Testing::ComponentOf<PtdDraggable>(world, "Cup");
+    EXPECT_TRUE(drag->IsDragging());
+    EXPECT_TRUE(journal.With("ev_cup_down").empty());
+    EXPECT_EQ(journal.With("ev_cup_up").size(), 1u);
+
+    // The first finger still carries it, and lets it go.
+    Move(press + Vector2(150, 0));
+    EXPECT_EQ(Pos("Cup"), Vector2(-40, 20));
+    Up(press + Vector2(150, 0));
+    EXPECT_FALSE(drag->IsDragging());
+    EXPECT_FALSE(Obj("Cup")->IsInAction());
+    EXPECT_EQ(journal.With("ev_cup_down").size(), 1u);
+}
+
+TEST_F(DragMoveTest, AnObjectHiddenWhileHeldIsLetGoOnceAndCanBeTakenAgain) {
+    const Vector2 press = OnScreen({-190, 20});
+    Down(press);
+    Move(press + Vector2(10, 0));
+    Move(press + Vector2(100, 0));
+    auto* drag = Scour::Testing::ComponentOf<PtdDraggable>(world, "Cup");
+    ASSERT_TRUE(drag->IsDragging());
+    Obj("Cup")->GetNode().SetActive(false);
+    world.Step(1, kDt);
+    EXPECT_FALSE(drag->IsDragging());
+    EXPECT_FALSE(Obj("Cup")->IsInAction()) << "not left busy for good";
+    EXPECT_EQ(journal.With("ev_cup_down").size(), 1u);
+    Up(press + Vector2(100, 0));
+    Obj("Cup")->GetNode().SetActive(true);
+    world.Step(1, kDt);
+    EXPECT_EQ(journal.With("ev_cup_down").size(), 1u) << "the lost release ends nothing twice";
+
+    const Vector2 again = OnScreen({-90, 20});
+    Down(again);
+    Move(again + Vector2(10, 0));
+    Move(again + Vector2(60, 0));
+    EXPECT_TRUE(drag->IsDragging());
+    EXPECT_EQ(Pos("Cup"), Vector2(-30, 20));
+    Up(again + Vector2(60, 0));
+    EXPECT_EQ(journal.With("ev_cup_down").size(), 2u);
+}
