@@ -61,7 +61,7 @@ void PtdDragCounter::OnSwiping(const UI::SwipeEventData& ev) {
     // By index: a spot that finishes may broadcast, and listeners may change what this tool holds.
     for (size_t i = 0; i < m_targets.size() && !m_done; ++i) {
         PtdDragCounterReceiver* spot = m_targets[i];
-        Platform::Node* rect = spot->GetRectTransform();
+        Platform::Node* rect = spot != nullptr ? spot->GetRectTransform() : nullptr;
         if (rect == nullptr || !RectExt::Intersects(area, RectTransformExtensions::RectAgainstRoot(*rect))) {
             continue;
         }
@@ -89,6 +89,33 @@ void PtdDragCounter::OnCounterDone() {
     if (m_counterDone < static_cast<std::int32_t>(m_targets.size())) {
         return;
     }
+    Finish();
+}
+
+void PtdDragCounter::ForgetNode(const Platform::Node& node) {
+    PtdDragSnapBack::ForgetNode(node);
+    for (size_t i = m_targets.size(); i-- > 0;) {
+        PtdDragCounterReceiver* spot = m_targets[i];
+        if (spot == nullptr || &spot->GetNode() != &node) {
+            continue;
+        }
+        // A spot counted done no longer counts: it is not in the list any more.
+        if (spot->IsDone() && m_counterDone > 0) {
+            --m_counterDone;
+        }
+        m_targets.erase(m_targets.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void PtdDragCounter::UpdateComponent(float dt) {
+    PtdDragSnapBack::UpdateComponent(dt);
+    // Spots that went may leave only done ones: the tool finishes here rather than while nodes are freed.
+    if (!m_done && !m_targets.empty() && m_counterDone >= static_cast<std::int32_t>(m_targets.size())) {
+        Finish();
+    }
+}
+
+void PtdDragCounter::Finish() {
     m_done = true;
     SetIsActive(false);
     GoHome();

@@ -32,6 +32,9 @@ public:
     // Counts the spots that came back clean from the save; with all of them the tool is done already, is
     // put back in its place and says nothing again.
     void OnStartGame() override;
+    // A spot whose node goes drops out of the tool: the tool is finished once the spots left are done.
+    void ForgetNode(const Platform::Node& node) override;
+    void UpdateComponent(float dt) override;
 
     void OnSwiping(const UI::SwipeEventData& ev) override;
     void OnEndSwipe(const UI::SwipeEventData& ev) override;
@@ -49,6 +52,8 @@ public:
 
 private:
     void GoHome();
+    // Done: switched off, home, and the final event sent.
+    void Finish();
 
     std::int32_t m_counterDone = 0;
     bool m_done = false;

@@ -42,6 +42,12 @@ void PtdDragCounterReceiver::OnLoaded() {
     }
 }
 
+void PtdDragCounterReceiver::ForgetNode(const Platform::Node& node) {
+    if (m_playingFor != nullptr && &m_playingFor->GetNode() == &node) {
+        m_playingFor = nullptr;
+    }
+}
+
 void PtdDragCounterReceiver::IncCounter(std::string_view tweenName, PtdDragCounter& dragCounter,
                                         bool& isPlayCountSfx) {
     isPlayCountSfx = false;

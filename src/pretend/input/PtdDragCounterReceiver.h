@@ -32,6 +32,8 @@ public:
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     // Takes back the rubs of the saved record; a spot saved clean comes back switched off, without a word.
     void OnLoaded() override;
+    // The tool a reaction plays for may go before the reaction ends.
+    void ForgetNode(const Platform::Node& node) override;
 
     // The rubbed area: this component's own node.
     Platform::Node* GetRectTransform() const { return m_rect; }

@@ -329,3 +329,63 @@ TEST_F(DragCounterTest, ASavedCountOutOfRangeIsHeldToTheSpotsRubs) {
     EXPECT_EQ(Spot("SpotC")->Counter(), 0);
     EXPECT_TRUE(Spot("SpotC")->IsActive());
 }
+
+TEST_F(DragCounterTest, ASpotWhoseNodeGoesDropsOutAndTheToolFinishesWithTheSpotsLeft) {
+    struct Case {
+        const char* why;
+        const char* cleanedBefore;  // rubbed clean before the other spot goes, or none
+        const char* freed;
+        const char* cleanedAfter;  // rubbed clean after, or none
+    };
+    const Case cases[] = {
+        {"an untouched spot goes, then the other is cleaned", nullptr, "SpotB", "SpotA"},
+        {"a clean spot goes: the other still has to be cleaned", "SpotA", "SpotA", "SpotB"},
+        {"the spot left undone goes: the tool is finished", "SpotA", "SpotB", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::string error;
+        ASSERT_TRUE(world.LoadSceneText(Scour::Testing::DragScene(Objects()), &error)) << error;
+        world.Step(1, kDt);
+        journal.lines.clear();
+        auto rubClean = [&](const char* spot) {
+            PickUpAndCarry(Pos("Sponge"), Pos(spot));
+            for (int frame = 0; frame < 200 && !Spot(spot)->IsDone(); ++frame) {
+                Jiggle();
+            }
+            ASSERT_TRUE(Spot(spot)->IsDone());
+            Release();
+            world.Step(30, kDt);
+        };
+        if (c.cleanedBefore != nullptr) {
+            rubClean(c.cleanedBefore);
+        }
+        PtdDragCounter* sponge = Tool("Sponge");
+        world.GetStage().Free(&Obj(c.freed)->GetNode());
+        world.Step(2, kDt);
+        EXPECT_EQ(sponge->IsDone(), c.cleanedAfter == nullptr);
+        if (c.cleanedAfter != nullptr) {
+            rubClean(c.cleanedAfter);
+        }
+        EXPECT_TRUE(sponge->IsDone());
+        EXPECT_EQ(journal.With("ev_all_clean").size(), 1u);
+        world.Step(30, kDt);
+        EXPECT_EQ(Pos("Sponge"), Vector2(-400, -200));
+    }
+}
+
+TEST_F(DragCounterTest, AToolWhoseNodeGoesWhileItsLastRubPlaysLeavesTheSpotToFinishAlone) {
+    PickUpAndCarry({-400, -200}, {0, 0});
+    for (int frame = 0; frame < 200 && Spot("SpotA")->Counter() < 3; ++frame) {
+        Jiggle();
+    }
+    ASSERT_EQ(Spot("SpotA")->Counter(), 3);
+    ASSERT_TRUE(Spot("SpotA")->IsPlaying());
+    world.GetStage().Free(&Obj("Sponge")->GetNode());
+    world.Step(40, kDt);
+    EXPECT_TRUE(Spot("SpotA")->IsDone());
+    EXPECT_FALSE(Spot("SpotA")->IsActive());
+    EXPECT_EQ(journal.With("ev_clean_SpotA").size(), 1u);
+    EXPECT_TRUE(journal.With("ev_all_clean").empty());
+    Release();
+}
