@@ -31,7 +31,9 @@ bool ScourRecordCleanedScene::OnReceiveEvent(const Vantry::Pretend::BaseSenderEv
         m_scourPersister->SetLastCleaned(m_sceneName);
     }
     if (m_persister != nullptr) {
-        m_persister->SaveAll();
+        // With the room as it is once this event has had all its answers: a room recorded clean is found
+        // clean, and counted, after a power cut.
+        SaveAfterDelivery(*m_persister);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GamePersisters.h"
 #include "pretend/IComponentController.h"
 #include "pretend/IDataProvider.h"
 #include "pretend/events/BaseSenderEv.h"
@@ -36,6 +37,9 @@ public:
     virtual void ToScene(const std::string& sceneId) = 0;
     // Exact, case-sensitive id; none when no object has it.
     virtual PtdObject* GetObjectById(std::string_view id) const = 0;
+    // Writes the running scene's state and then every file, once the event delivery under way is over (at
+    // once outside one): a save that one reaction asks for then keeps the other reactions to that event.
+    virtual void SaveAfterDelivery(Core::GamePersisters& persisters) { persisters.SaveRunning(); }
 
     // The first answer of the providers of T, in registration order; none when every one declines.
     template <class T>

@@ -41,6 +41,14 @@ bool PtdComponentActive::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope
     return false;
 }
 
+void PtdComponentActive::SaveAfterDelivery(Core::GamePersisters& persisters) const {
+    if (m_gameController != nullptr) {
+        m_gameController->SaveAfterDelivery(persisters);
+    } else {
+        persisters.SaveRunning();
+    }
+}
+
 void PtdComponentActive::BroadcastEvent(const BaseSenderEv& ev) {
     if (!ev.IsSendable() || m_gameController == nullptr) {
         return;

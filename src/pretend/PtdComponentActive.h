@@ -7,6 +7,10 @@
 #include "pretend/PtdComponentBase.h"
 #include "pretend/events/LogicEvents.h"
 
+namespace Vantry::Core {
+class GamePersisters;
+}
+
 namespace Vantry::Pretend {
 
 // A component with an on/off state that events can switch and that is saved with its object under
@@ -36,6 +40,8 @@ public:
 
 protected:
     IGameController* GameController() const { return m_gameController; }
+    // The running scene and every file saved once the event delivery under way is over.
+    void SaveAfterDelivery(Core::GamePersisters& persisters) const;
 
 private:
     IGameController* m_gameController = nullptr;

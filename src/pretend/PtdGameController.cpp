@@ -1,5 +1,7 @@
 #include "pretend/PtdGameController.h"
 
+#include <utility>
+
 #include "core/GamePersisters.h"
 #include "core/ISceneStarter.h"
 #include "core/VantryEngine.h"
@@ -206,7 +208,18 @@ void PtdGameController::BroadcastEvent(PtdObject* senderOwner, const BaseSenderE
     --m_deliveryDepth;
     if (m_deliveryDepth == 0) {
         m_overflowing = false;
+        if (Core::GamePersisters* persisters = std::exchange(m_saveAfterDelivery, nullptr)) {
+            persisters->SaveRunning();
+        }
     }
+}
+
+void PtdGameController::SaveAfterDelivery(Core::GamePersisters& persisters) {
+    if (m_deliveryDepth == 0) {
+        persisters.SaveRunning();
+        return;
+    }
+    m_saveAfterDelivery = &persisters;
 }
 
 void PtdGameController::Deliver(PtdObject* senderOwner, const BaseSenderEv& ev) {

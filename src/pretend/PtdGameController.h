@@ -54,6 +54,7 @@ public:
     void BroadcastEvent(PtdObject* senderOwner, const BaseSenderEv& ev) override;
     void ToScene(const std::string& sceneId) override;
     PtdObject* GetObjectById(std::string_view id) const override;
+    void SaveAfterDelivery(Core::GamePersisters& persisters) override;
 
     // Writes every saveable object's record into the scene's saved state, then every save file.
     void Save();
@@ -96,6 +97,8 @@ private:
     // Set when a delivery went past the depth cap; every broadcast is dropped until the outermost delivery
     // has finished, so a loop of several answering components cannot multiply.
     bool m_overflowing = false;
+    // A save asked for during a delivery, made when the outermost delivery has ended.
+    Core::GamePersisters* m_saveAfterDelivery = nullptr;
     Platform::FreeListener m_freed;
 };
 

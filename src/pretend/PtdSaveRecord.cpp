@@ -22,7 +22,9 @@ bool PtdSaveRecord::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
         return false;
     }
     if (m_persister != nullptr) {
-        m_persister->SaveAll();
+        // The room as it is once this event has had all its answers, written first as when the game is left:
+        // should this be the last save before a power cut, it keeps what was done, on a first visit too.
+        SaveAfterDelivery(*m_persister);
     }
     return true;
 }

@@ -511,6 +511,35 @@ TEST_F(BathroomRoom, RubbingBesideASpotCountsNothing) {
     EXPECT_EQ(OnScreen("Sponge"), home) << "back on the floor";
 }
 
+TEST_F(BathroomRoom, ASecondHandOnTheSpongeLeavesItInTheFirstHandRubbing) {
+    PickUp("Sponge");
+    CarryTo(OnScreen("Tile1"));
+    Jiggle();
+    const Vector2 held = OnScreen("Sponge");
+    const int rubs = Spot("Tile1")->Counter();
+    ASSERT_GE(rubs, 1);
+    // The other hand grabs the sponge too, pulls it towards the tub and lets go, while the first stays.
+    const Vector2 other = held + Vector2(10, 10);
+    world->Backend().Down(other, 1);
+    world->Step(1, kDt);
+    for (int step = 1; step <= 4; ++step) {
+        world->Backend().Move(other + Vector2(60.0f * static_cast<float>(step), -40.0f), 1);
+        world->Step(1, kDt);
+        EXPECT_LT(Vector2::Distance(OnScreen("Sponge"), held), 4.0f) << "step " << step;
+    }
+    world->Backend().Up(other + Vector2(240, -40), 1);
+    world->Step(10, kDt);
+    EXPECT_LT(Vector2::Distance(OnScreen("Sponge"), held), 4.0f) << "not sent home from under the first hand";
+    EXPECT_TRUE(Comp<Pretend::PtdDragCounter>("Sponge")->IsDragging());
+    // The first hand goes on rubbing the spot clean.
+    for (int frame = 0; frame < 400 && !Spot("Tile1")->IsDone(); ++frame) {
+        Jiggle();
+    }
+    EXPECT_TRUE(Spot("Tile1")->IsDone());
+    Lift();
+    world->Step(40, kDt);
+}
+
 TEST_F(BathroomRoom, SpongeFlickedPastTheCornerStaysWholeOnTheScreenAndItsGlowGoesOutForGood) {
     Node* glow = Find("SpongeGlow");
     ASSERT_NE(glow, nullptr);

@@ -105,3 +105,38 @@ TEST_F(CleanedRoomTest, AnUnreadableRecordIsSetAsideAndStartsEmpty) {
     }
     EXPECT_TRUE(keptAside);
 }
+
+TEST_F(CleanedRoomTest, ASaveTheRoomAsksForKeepsItsObjectsAsTheyAreNowOnAFirstVisitToo) {
+    struct Case {
+        const char* room;  // never visited before
+        const char* saver;
+    };
+    const Case cases[] = {
+        {"bathroom", R"({"type": "ScourRecordCleanedScene", "m_sceneName": "bathroom",
+            "m_shouldSaveEvs": {"m_type": 1, "m_senderId": "ear", "m_eventId": "ev_save"}})"},
+        {"kitchen",
+         R"({"type": "PtdSaveRecord", "m_shouldSaveEvs": {"m_type": 1, "m_senderId": "ear", "m_eventId": "ev_save"}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saver);
+        Load(Scour::Testing::GameScene(
+            std::string(R"({"name": "Saver", "behaviours": [{"type": "PtdObject"}, )") + c.saver + R"(]},
+          {"name": "Toy", "rect": {"size": [20, 20]}, "behaviours": [{"type": "PtdObject", "m_isSaveable": true},
+            {"type": "ComponentProbe", "m_tag": "toy", "m_activateEvs": [
+              {"m_type": 1, "m_senderId": "ear", "m_eventId": "ev_save", "m_flag": false}]}]})",
+            c.room));
+        Find("Scene/Main/Toy")->Rect().SetAnchoredPosition({40.6f, -30.2f});
+        // The toy, later in the room than the saver, answers the same event: the save waits for it.
+        Send("ev_save");
+        std::ifstream in(world.DataFolder() / "ptddata.txt", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string saved = text.str();
+        const size_t toy =
+            saved.find(std::string(R"({"m_sceneId":")") + c.room + R"(","m_saveables":[{"id":"Toy","kv":[)");
+        ASSERT_NE(toy, std::string::npos) << saved;
+        const std::string record = saved.substr(toy, saved.find(']', toy) - toy);
+        EXPECT_NE(record.find(R"({"k":"active0","v":"0"})"), std::string::npos) << record;
+        EXPECT_NE(record.find(R"({"k":"x","v":"40"},{"k":"y","v":"-30"})"), std::string::npos) << record;
+    }
+}

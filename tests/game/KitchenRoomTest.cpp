@@ -249,6 +249,21 @@ TEST_F(KitchenRoom, HalfDoneTheRoomIsAsItWasLeftAfterQuittingAndStartingTheGameA
     EXPECT_EQ(Snapshot(), left);
 }
 
+TEST_F(KitchenRoom, ACakeDecoratedOnTheFirstVisitIsStillDecoratedWhenThePowerWentOutRightAfter) {
+    Start({1280, 800}, true);
+    Carry("Teapot", At("Tray/Row"));
+    DecorateCake("cream_pink", 8);
+    world->Step(32, kDt);
+    ASSERT_EQ(Comp<Pretend::PtdTapCloneableCore>("Cake")->Released().size(), 8u);
+    ASSERT_EQ(Count(), 2) << "the teapot and the cake";
+    const std::string done = Snapshot();
+    // The cake's own save was the last thing written: the game is gone without leaving the room.
+    world.reset();
+    Start({1280, 800}, true);
+    world->Step(64, kDt);
+    EXPECT_EQ(Snapshot(), done);
+}
+
 TEST_F(KitchenRoom, CrumbsPushedOffTheTableFallToTheFloorWhereOnlyTheBroomReaches) {
     const Vector2 onTable = OnScreen("Crumb3");
     PickUp("Broom");
