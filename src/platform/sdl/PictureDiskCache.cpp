@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uint32_t kMagic = 0x58505353u;  // "SSPX" read as bytes on a little-endian machine
-constexpr uint32_t kVersion = 1;
+// 2: the opaque rows are kept, and the pixels summed in four lanes. A file of another version is drawn
+// afresh.
+constexpr uint32_t kVersion = 2;
 constexpr const char* kExtension = ".pixels";
 constexpr const char* kTempMark = ".pixels.tmp.";
 
@@ -36,32 +38,46 @@ struct Header {
     uint32_t format = 0;
     int32_t width = 0;
     int32_t height = 0;
-    uint32_t reserved = 0;
+    uint16_t opaqueTop = 0;
+    uint16_t opaqueBottom = 0;
     uint64_t checksum = 0;
 };
 static_assert(sizeof(Header) == 56);
 
-// Two running sums over the pixels as 64-bit words: cheap next to reading them, and a file cut short,
-// zero-filled or altered does not add up.
-uint64_t Checksum(const SDL_Surface& s) {
-    uint64_t a = 1;
-    uint64_t b = 0;
-    const size_t row = static_cast<size_t>(s.w) * 4u;
-    for (int y = 0; y < s.h; ++y) {
-        const auto* p = static_cast<const unsigned char*>(s.pixels) + static_cast<size_t>(y) * s.pitch;
+// Running sums over the pixels as 64-bit words in four lanes, seeded with the opaque rows: cheap next to
+// reading them, and a file cut short, zero-filled or altered (its rows too) does not add up.
+uint64_t Checksum(const void* pixels, int pitch, int width, int height, OpaqueRows opaque) {
+    uint64_t a[4] = {1u + (static_cast<uint64_t>(opaque.top) << 32 | static_cast<uint32_t>(opaque.bottom)), 1,
+                     1, 1};
+    uint64_t b[4] = {0, 0, 0, 0};
+    const size_t row = static_cast<size_t>(width) * 4u;
+    for (int y = 0; y < height; ++y) {
+        const auto* p = static_cast<const unsigned char*>(pixels) + static_cast<size_t>(y) * pitch;
         size_t i = 0;
+        for (; i + 32 <= row; i += 32) {
+            uint64_t w[4];
+            std::memcpy(w, p + i, 32);
+            for (int k = 0; k < 4; ++k) {
+                a[k] += w[k];
+                b[k] += a[k];
+            }
+        }
         for (; i + 8 <= row; i += 8) {
             uint64_t w;
             std::memcpy(&w, p + i, 8);
-            a += w;
-            b += a;
+            a[0] += w;
+            b[0] += a[0];
         }
         for (; i < row; ++i) {
-            a += p[i];
-            b += a;
+            a[0] += p[i];
+            b[0] += a[0];
         }
     }
-    return a ^ (b * 0x9E3779B97F4A7C15ull);
+    uint64_t sum = 0;
+    for (int k = 0; k < 4; ++k) {
+        sum = (sum ^ a[k]) * 0x9E3779B97F4A7C15ull + b[k];
+    }
+    return sum;
 }
 
 // Repeats a read or a write until all `bytes` are done; false at an error or the end of the file.
@@ -120,7 +136,8 @@ fs::path PictureDiskCache::FileOf(const Key& key) const {
     return m_folder / name;
 }
 
-SdlPtr<SDL_Surface> PictureDiskCache::Load(const Key& key) {
+template <class Place, class Done>
+bool PictureDiskCache::Read(const Key& key, OpaqueRows* opaque, Place place, Done done) {
     const fs::path file = FileOf(key);
     // Not following a link put in the file's place, and never waiting on a pipe.
     const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -129,51 +146,55 @@ SdlPtr<SDL_Surface> PictureDiskCache::Load(const Key& key) {
             ++m_rejects;
             Log::Info("picture cache file " + file.string() + " cannot be opened: it is drawn afresh");
         }
-        return nullptr;
+        return false;
     }
     std::string problem;
-    SdlPtr<SDL_Surface> out;
     struct stat st {};
     Header h;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         problem = "is no regular file";
     } else if (static_cast<uint64_t>(st.st_size) < sizeof(Header) || !ReadExactly(fd, &h, sizeof h, 0)) {
         problem = "is shorter than its header";
-    } else if (h.magic != kMagic || h.version != kVersion || h.reserved != 0) {
+    } else if (h.magic != kMagic || h.version != kVersion) {
         problem = "is not a picture cache file of this version";
     } else if (h.contentHash != key.contentHash || h.contentSize != key.contentSize ||
                h.askedWidth != key.width || h.askedHeight != key.height || h.format != key.format ||
                SDL_BYTESPERPIXEL(key.format) != 4) {
         problem = "holds another picture than its name says";
     } else if (h.width < 1 || h.height < 1 || h.width > kMaxSide || h.height > kMaxSide ||
-               (key.height > 0 && (h.width != key.width || h.height != key.height))) {
+               (key.height > 0 && (h.width != key.width || h.height != key.height)) ||
+               h.opaqueTop > h.opaqueBottom || h.opaqueBottom > h.height) {
         problem = "has a size out of range";
     } else if (static_cast<uint64_t>(st.st_size) !=
                sizeof(Header) + static_cast<uint64_t>(h.width) * static_cast<uint64_t>(h.height) * 4u) {
         // Sizes first: nothing is read into pixels that the file does not exactly hold.
         problem = "is not as long as its pixels";
     } else {
-        out.reset(SDL_CreateRGBSurfaceWithFormat(0, h.width, h.height, 32, key.format));
-        if (!out) {
+        const Destination into = place(h.width, h.height);
+        if (into.pixels == nullptr) {
             ::close(fd);
-            return nullptr;
+            return false;
         }
+        const OpaqueRows rows{h.opaqueTop, h.opaqueBottom};
         const size_t row = static_cast<size_t>(h.width) * 4u;
         bool read = true;
-        if (static_cast<size_t>(out->pitch) == row) {
-            read = ReadExactly(fd, out->pixels, row * static_cast<size_t>(h.height), sizeof(Header));
+        if (static_cast<size_t>(into.pitch) == row) {
+            read = ReadExactly(fd, into.pixels, row * static_cast<size_t>(h.height), sizeof(Header));
         } else {
             for (int y = 0; y < h.height && read; ++y) {
                 read = ReadExactly(
-                    fd, static_cast<unsigned char*>(out->pixels) + static_cast<size_t>(y) * out->pitch, row,
+                    fd, static_cast<unsigned char*>(into.pixels) + static_cast<size_t>(y) * into.pitch, row,
                     static_cast<off_t>(sizeof(Header) + row * static_cast<size_t>(y)));
             }
         }
         if (!read) {
             problem = "cannot be read";
-        } else if (Checksum(*out) != h.checksum) {
+        } else if (Checksum(into.pixels, into.pitch, h.width, h.height, rows) != h.checksum) {
             problem = "has pixels that do not add up";
+        } else if (opaque != nullptr) {
+            *opaque = rows;
         }
+        done(problem.empty());
     }
     if (problem.empty()) {
         // Pictures in use look new, so that trimming takes those no run has asked for in a while.
@@ -183,15 +204,45 @@ SdlPtr<SDL_Surface> PictureDiskCache::Load(const Key& key) {
     if (!problem.empty()) {
         ++m_rejects;
         Log::Info("picture cache file " + file.string() + " " + problem + ": it is drawn afresh");
-        return nullptr;
+        return false;
     }
     ++m_loads;
-    return out;
+    return true;
 }
 
-bool PictureDiskCache::Store(const Key& key, SDL_Surface& picture) {
+SdlPtr<SDL_Surface> PictureDiskCache::Load(const Key& key, OpaqueRows* opaque) {
+    SdlPtr<SDL_Surface> out;
+    const bool loaded = Read(
+        key, opaque,
+        [&](int width, int height) {
+            out.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, key.format));
+            return out ? Destination{out->pixels, out->pitch} : Destination{};
+        },
+        [](bool) {});
+    return loaded ? std::move(out) : nullptr;
+}
+
+SdlPtr<SDL_Texture> PictureDiskCache::LoadTexture(const Key& key, SDL_Renderer* renderer,
+                                                  OpaqueRows* opaque) {
+    SdlPtr<SDL_Texture> out;
+    const bool loaded = Read(
+        key, opaque,
+        [&](int width, int height) {
+            out.reset(SDL_CreateTexture(renderer, key.format, SDL_TEXTUREACCESS_STREAMING, width, height));
+            Destination into;
+            if (out && SDL_LockTexture(out.get(), nullptr, &into.pixels, &into.pitch) != 0) {
+                into = Destination{};
+            }
+            return into;
+        },
+        [&](bool) { SDL_UnlockTexture(out.get()); });
+    return loaded ? std::move(out) : nullptr;
+}
+
+bool PictureDiskCache::Store(const Key& key, SDL_Surface& picture, OpaqueRows opaque) {
     if (picture.format->format != key.format || SDL_BYTESPERPIXEL(key.format) != 4 || picture.w < 1 ||
-        picture.h < 1 || picture.w > kMaxSide || picture.h > kMaxSide) {
+        picture.h < 1 || picture.w > kMaxSide || picture.h > kMaxSide || opaque.top < 0 ||
+        opaque.top > opaque.bottom || opaque.bottom > picture.h) {
         return false;
     }
     const bool locked = SDL_MUSTLOCK(&picture) && SDL_LockSurface(&picture) == 0;
@@ -211,7 +262,9 @@ bool PictureDiskCache::Store(const Key& key, SDL_Surface& picture) {
     h.format = key.format;
     h.width = picture.w;
     h.height = picture.h;
-    h.checksum = Checksum(picture);
+    h.opaqueTop = static_cast<uint16_t>(opaque.top);
+    h.opaqueBottom = static_cast<uint16_t>(opaque.bottom);
+    h.checksum = Checksum(picture.pixels, picture.pitch, picture.w, picture.h, opaque);
     const fs::path target = FileOf(key);
     std::string temp = target.string() + ".tmp.XXXXXX";
     // A fresh name made exclusively: nothing sitting at our names is followed or written into. A cache is

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/sdl/OpaqueRows.h"
 #include "platform/sdl/SdlPtr.h"
 
 namespace Vantry::Platform {
@@ -37,12 +38,16 @@ public:
     std::filesystem::path FileOf(const Key& key) const;
     const std::filesystem::path& Folder() const { return m_folder; }
 
-    // The picture kept for the key, in the key's format; none when there is none or the file is not sound
-    // (logged, and left to be replaced by the next `Store`).
-    SdlPtr<SDL_Surface> Load(const Key& key);
-    // Keeps a copy of a picture in the key's format for later runs, written whole under a fresh name and
-    // renamed into place: a run broken off leaves no half file under the key's name. False when it cannot.
-    bool Store(const Key& key, SDL_Surface& picture);
+    // The picture kept for the key, in the key's format, with its opaque rows as they were kept; none when
+    // there is none or the file is not sound (logged, and left to be replaced by the next `Store`).
+    SdlPtr<SDL_Surface> Load(const Key& key, OpaqueRows* opaque = nullptr);
+    // The same read straight into a texture of `renderer` that is locked for it (a software renderer's
+    // textures are plain memory), so that the pixels are neither copied again nor held twice.
+    SdlPtr<SDL_Texture> LoadTexture(const Key& key, SDL_Renderer* renderer, OpaqueRows* opaque = nullptr);
+    // Keeps a copy of a picture in the key's format for later runs, with its opaque rows, written whole under
+    // a fresh name and renamed into place: a run broken off leaves no half file under the key's name. False
+    // when it cannot (also for opaque rows the picture cannot have).
+    bool Store(const Key& key, SDL_Surface& picture, OpaqueRows opaque = {});
 
     // Pictures read back, files found unsound, and files written, in this run.
     int Loads() const { return m_loads; }
@@ -50,6 +55,15 @@ public:
     int Stores() const { return m_stores; }
 
 private:
+    // Where pixels read from a file go: `pixels` with `pitch` bytes from row to row, none when there is no
+    // room; `done` hears whether they were read whole and sound.
+    struct Destination {
+        void* pixels = nullptr;
+        int pitch = 0;
+    };
+    // Opens the key's file, checks its header and reads its pixels into what `place(width, height)` gives.
+    template <class Place, class Done>
+    bool Read(const Key& key, OpaqueRows* opaque, Place place, Done done);
     // Makes room for `incoming` bytes by removing the files used longest ago.
     void Trim(uint64_t incoming);
 

@@ -31,6 +31,7 @@ float UsableScale(const Sprite& sprite, float scale, int sideLimit) {
 SpriteTextureCache::SpriteTextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {
     SDL_RendererInfo info;
     if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0) {
+        m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
             if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i])) {
                 m_format = info.texture_formats[i];
@@ -40,26 +41,34 @@ SpriteTextureCache::SpriteTextureCache(SDL_Renderer* renderer) : m_renderer(rend
     }
 }
 
-SdlPtr<SDL_Texture> SpriteTextureCache::Decode(const Sprite& sprite, float scale) {
+SpriteTextureCache::Made SpriteTextureCache::Decode(const Sprite& sprite, float scale) {
     ++m_decodes;
     if (sprite.IsVector()) {
         // The width alone keeps the aspect; the native size is the drawing's own.
         const float width = std::max(1.0f, std::ceil(sprite.NativeSize().x * scale));
-        return MakeTexture(VectorPicture(sprite, static_cast<int>(width), 0));
+        return VectorPicture(sprite, static_cast<int>(width), 0);
     }
     return MakeTexture(SdlPtr<SDL_Surface>(IMG_Load(sprite.File().c_str())));
 }
 
-SdlPtr<SDL_Surface> SpriteTextureCache::VectorPicture(const Sprite& sprite, int width, int height) {
+SpriteTextureCache::Made SpriteTextureCache::VectorPicture(const Sprite& sprite, int width, int height) {
     const std::optional<std::string> bytes = ReadWholeFile(sprite.File());
     if (!bytes) {
         SDL_SetError("cannot read the file");
-        return nullptr;
+        return {};
     }
     const PictureDiskCache::Key key = PictureDiskCache::KeyOf(*bytes, width, height, m_format);
     if (m_disk) {
-        if (SdlPtr<SDL_Surface> kept = m_disk->Load(key)) {
-            return kept;
+        Made kept;
+        if (m_software) {
+            kept.texture = m_disk->LoadTexture(key, m_renderer, &kept.opaque);
+            if (kept.texture) {
+                SDL_SetTextureBlendMode(kept.texture.get(), SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(kept.texture.get(), SDL_ScaleModeLinear);
+                return kept;
+            }
+        } else if (SdlPtr<SDL_Surface> surface = m_disk->Load(key, &kept.opaque)) {
+            return MakeTexture(std::move(surface), &kept.opaque);
         }
     }
     SdlPtr<SDL_Surface> surface;
@@ -69,13 +78,13 @@ SdlPtr<SDL_Surface> SpriteTextureCache::VectorPicture(const Sprite& sprite, int 
     }
     ++m_rasterised;
     if (!surface) {
-        return nullptr;
+        return {};
     }
     if (surface->format->format != m_format) {
         // Converted before it is kept, so that a picture read back needs nothing more.
         SdlPtr<SDL_Surface> converted(SDL_ConvertSurfaceFormat(surface.get(), m_format, 0));
         if (!converted) {
-            return nullptr;
+            return {};
         }
         surface = std::move(converted);
     }
@@ -84,19 +93,21 @@ SdlPtr<SDL_Surface> SpriteTextureCache::VectorPicture(const Sprite& sprite, int 
         // is stretched once here instead of at every draw.
         SdlPtr<SDL_Surface> sized(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, m_format));
         if (!sized || SDL_SoftStretchLinear(surface.get(), nullptr, sized.get(), nullptr) != 0) {
-            return nullptr;
+            return {};
         }
         surface = std::move(sized);
     }
+    const OpaqueRows opaque = FindOpaqueRows(*surface);
     if (m_disk) {
-        m_disk->Store(key, *surface);
+        m_disk->Store(key, *surface, opaque);
     }
-    return surface;
+    return MakeTexture(std::move(surface), &opaque);
 }
 
-SdlPtr<SDL_Texture> SpriteTextureCache::MakeTexture(SdlPtr<SDL_Surface> surface) {
+SpriteTextureCache::Made SpriteTextureCache::MakeTexture(SdlPtr<SDL_Surface> surface,
+                                                         const OpaqueRows* opaque) {
     if (!surface) {
-        return nullptr;
+        return {};
     }
     // In the target's own format a texture is copied as it is; in any other every pixel is converted on
     // every draw.
@@ -106,17 +117,26 @@ SdlPtr<SDL_Texture> SpriteTextureCache::MakeTexture(SdlPtr<SDL_Surface> surface)
             surface = std::move(converted);
         }
     }
-    SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
-    if (texture) {
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    Made made;
+    made.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
+    if (made.texture) {
+        SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
+        Uint32 format = 0;
+        SDL_QueryTexture(made.texture.get(), &format, nullptr, nullptr, nullptr);
+        // A texture in another format than the picture's may have lost or gained alpha: judged as it is.
+        if (format != surface->format->format) {
+            made.opaque = OpaqueRows{};
+        } else {
+            made.opaque = opaque != nullptr ? *opaque : FindOpaqueRows(*surface);
+        }
     }
-    return texture;
+    return made;
 }
 
-SdlPtr<SDL_Texture> SpriteTextureCache::Rasterise(const Sprite& sprite, int width, int height) {
+SpriteTextureCache::Made SpriteTextureCache::Rasterise(const Sprite& sprite, int width, int height) {
     ++m_decodes;
-    return MakeTexture(VectorPicture(sprite, width, height));
+    return VectorPicture(sprite, width, height);
 }
 
 SpriteTextureCache::Entry& SpriteTextureCache::EntryFor(const Sprite& sprite) {
@@ -130,7 +150,7 @@ SpriteTextureCache::Entry& SpriteTextureCache::EntryFor(const Sprite& sprite) {
 }
 
 SDL_Texture* SpriteTextureCache::GetExact(const Sprite& sprite, int width, int height, long frame,
-                                          bool mayStart) {
+                                          bool mayStart, OpaqueRows* opaque) {
     if (!sprite.IsVector() || width < 1 || height < 1 || width > m_sideLimit || height > m_sideLimit) {
         return nullptr;
     }
@@ -139,17 +159,25 @@ SDL_Texture* SpriteTextureCache::GetExact(const Sprite& sprite, int width, int h
         return nullptr;
     }
     if (e.texture && e.width == width && e.height == height) {
+        if (opaque != nullptr) {
+            *opaque = e.opaque;
+        }
         return e.texture.get();
     }
     const Vector2 native = sprite.NativeSize();
     if (!e.texture && mayStart && native.x > 0 && native.y > 0) {
         // The first picture, made at the size drawn: it serves Get as well, as one rasterised for its scale.
-        e.texture = Rasterise(sprite, width, height);
+        Made made = Rasterise(sprite, width, height);
+        e.texture = std::move(made.texture);
+        e.opaque = made.opaque;
         ++e.decodes;
         if (e.texture) {
             e.width = width;
             e.height = height;
             e.scale = std::max(static_cast<float>(width) / native.x, static_cast<float>(height) / native.y);
+            if (opaque != nullptr) {
+                *opaque = e.opaque;
+            }
             return e.texture.get();
         }
         // Get tries once more in its own way and gives up on the sprite, logging why.
@@ -182,30 +210,43 @@ SDL_Texture* SpriteTextureCache::GetExact(const Sprite& sprite, int width, int h
         slot->lastFrame = frame;
     }
     if (!slot->texture && slot->streak >= kSettleFrames) {
-        slot->texture = Rasterise(sprite, width, height);
+        Made made = Rasterise(sprite, width, height);
+        slot->texture = std::move(made.texture);
+        slot->opaque = made.opaque;
         ++e.decodes;
         if (!slot->texture) {
             // Not again at this size while it stays: the stretched picture serves.
             slot->streak = -(1 << 30);
         }
     }
+    if (opaque != nullptr) {
+        *opaque = slot->opaque;
+    }
     return slot->texture.get();
 }
 
-SDL_Texture* SpriteTextureCache::Get(const Sprite& sprite, float pixelScale) {
+SDL_Texture* SpriteTextureCache::Get(const Sprite& sprite, float pixelScale, OpaqueRows* opaque) {
     Entry& e = EntryFor(sprite);
     if (e.failed) {
         return nullptr;
     }
     const float scale = sprite.IsVector() ? UsableScale(sprite, pixelScale, m_sideLimit) : 1.0f;
-    if (e.texture && !(sprite.IsVector() && scale > e.scale * kRegrowFactor)) {
-        return e.texture.get();
+    if (!e.texture || (sprite.IsVector() && scale > e.scale * kRegrowFactor)) {
+        Regrow(e, sprite, scale);
     }
-    SdlPtr<SDL_Texture> texture = Decode(sprite, scale);
+    if (opaque != nullptr) {
+        *opaque = e.opaque;
+    }
+    return e.texture.get();
+}
+
+void SpriteTextureCache::Regrow(Entry& e, const Sprite& sprite, float scale) {
+    Made made = Decode(sprite, scale);
     ++e.decodes;
-    if (texture) {
+    if (made.texture) {
         e.turned.clear();
-        e.texture = std::move(texture);
+        e.texture = std::move(made.texture);
+        e.opaque = made.opaque;
         e.scale = scale;
         SDL_QueryTexture(e.texture.get(), nullptr, nullptr, &e.width, &e.height);
     } else if (!e.texture) {
@@ -216,7 +257,6 @@ SDL_Texture* SpriteTextureCache::Get(const Sprite& sprite, float pixelScale) {
         // Keep the smaller picture and do not ask again at this size.
         e.scale = scale;
     }
-    return e.texture.get();
 }
 
 SDL_Texture* SpriteTextureCache::FindTurned(const Sprite& sprite, SDL_Texture* source, const TurnedKey& key,

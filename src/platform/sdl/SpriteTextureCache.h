@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/OpaqueRows.h"
 #include "platform/sdl/PictureDiskCache.h"
 #include "platform/sdl/SdlPtr.h"
 
@@ -29,8 +30,9 @@ public:
     SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
 
     // The texture to draw the sprite with, `pixelScale` screen pixels per unit of its native size (used
-    // by vector sprites only). None when the file cannot be decoded; that is logged once.
-    SDL_Texture* Get(const Sprite& sprite, float pixelScale);
+    // by vector sprites only), and its opaque rows when asked. None when the file cannot be decoded; that
+    // is logged once.
+    SDL_Texture* Get(const Sprite& sprite, float pixelScale, OpaqueRows* opaque = nullptr);
 
     // A vector sprite drawn at one size for this many frames in a row is rasterised at exactly that size.
     static constexpr int kSettleFrames = 8;
@@ -43,7 +45,8 @@ public:
     // Get), and for bitmaps or sizes beyond the side limit. With `mayStart`, a sprite that has no picture
     // yet gets its first picture at exactly this size at once, instead of one for Get now and another at
     // this size later; that picture serves Get too.
-    SDL_Texture* GetExact(const Sprite& sprite, int width, int height, long frame, bool mayStart = false);
+    SDL_Texture* GetExact(const Sprite& sprite, int width, int height, long frame, bool mayStart = false,
+                          OpaqueRows* opaque = nullptr);
 
     // A sprite's picture turned (and mirrored) for drawing upright: software renderers would otherwise
     // build a turned surface at every draw. Copies are kept per sprite by size and angle step.
@@ -88,8 +91,14 @@ public:
     int SideLimit() const { return m_sideLimit; }
 
 private:
+    // A picture made for a sprite, with the rows of it that are opaque.
+    struct Made {
+        SdlPtr<SDL_Texture> texture;
+        OpaqueRows opaque;
+    };
     struct ExactSlot {
         SdlPtr<SDL_Texture> texture;
+        OpaqueRows opaque;
         int width = 0;
         int height = 0;
         long lastFrame = -2;
@@ -102,6 +111,7 @@ private:
     };
     struct Entry {
         SdlPtr<SDL_Texture> texture;
+        OpaqueRows opaque;
         ExactSlot exact[kExactSlots];
         // Made from `texture`; cleared whenever it changes.
         std::vector<TurnedSlot> turned;
@@ -112,17 +122,22 @@ private:
         int decodes = 0;
         bool failed = false;
     };
-    SdlPtr<SDL_Texture> Decode(const Sprite& sprite, float scale);
-    SdlPtr<SDL_Texture> Rasterise(const Sprite& sprite, int width, int height);
+    Made Decode(const Sprite& sprite, float scale);
+    Made Rasterise(const Sprite& sprite, int width, int height);
     // The vector file at `width` x `height` (a height of 0 keeps its aspect) in the target's format, from
     // the disk cache when it holds it.
-    SdlPtr<SDL_Surface> VectorPicture(const Sprite& sprite, int width, int height);
-    SdlPtr<SDL_Texture> MakeTexture(SdlPtr<SDL_Surface> surface);
+    Made VectorPicture(const Sprite& sprite, int width, int height);
+    // A texture of the picture in the target's format; its opaque rows are worked out here unless given.
+    Made MakeTexture(SdlPtr<SDL_Surface> surface, const OpaqueRows* opaque = nullptr);
     Entry& EntryFor(const Sprite& sprite);
+    // Makes the entry's picture (again) at `scale`; keeps the one it has when that fails.
+    void Regrow(Entry& e, const Sprite& sprite, float scale);
 
     SDL_Renderer* m_renderer;
     // The renderer's first format with alpha: textures in it are copied without converting every pixel.
     Uint32 m_format = SDL_PIXELFORMAT_ARGB8888;
+    // A software renderer's textures are plain memory that pictures kept on disk are read straight into.
+    bool m_software = false;
     std::unordered_map<const Sprite*, Entry> m_entries;
     std::unique_ptr<PictureDiskCache> m_disk;
     int m_decodes = 0;

@@ -166,18 +166,20 @@ void StageRenderer::DrawImage(const Image& image, const Affine2D& world, const R
             q.width <= SpriteTextureCache::kMaxSide && q.height <= SpriteTextureCache::kMaxSide) {
             const int w = static_cast<int>(std::lround(q.width));
             const int h = static_cast<int>(std::lround(q.height));
-            if (SDL_Texture* exact = m_sprites.GetExact(*sprite, w, h, m_frame, nearOwnSize)) {
+            OpaqueRows opaque;
+            if (SDL_Texture* exact = m_sprites.GetExact(*sprite, w, h, m_frame, nearOwnSize, &opaque)) {
                 q.width = static_cast<float>(w);
                 q.height = static_cast<float>(h);
-                DrawQuad(exact, q, image.GetColor(), alpha, true, clip);
+                DrawQuad(exact, q, image.GetColor(), alpha, true, clip, nullptr, opaque);
                 return;
             }
         }
-        texture = m_sprites.Get(*sprite, scale);
+        OpaqueRows opaque;
+        texture = m_sprites.Get(*sprite, scale, &opaque);
         if (texture == nullptr) {
             return;
         }
-        DrawQuad(texture, q, image.GetColor(), alpha, false, clip, sprite);
+        DrawQuad(texture, q, image.GetColor(), alpha, false, clip, sprite, opaque);
         return;
     }
     DrawQuad(texture, q, image.GetColor(), alpha, false, clip);
@@ -371,7 +373,7 @@ void StageRenderer::DrawGeometry(SDL_Texture* texture, const Quad& q, SDL_Color 
 }
 
 void StageRenderer::DrawQuad(SDL_Texture* texture, const Quad& q, Color color, float alpha, bool snap,
-                             const Clip& clip, const Sprite* sprite) {
+                             const Clip& clip, const Sprite* sprite, OpaqueRows opaque) {
     const Uint8 a = Byte(color.a * alpha);
     if (a == 0) {
         return;
@@ -420,6 +422,11 @@ void StageRenderer::DrawQuad(SDL_Texture* texture, const Quad& q, Color color, f
             dst.x = std::round(dst.x);
             dst.y = std::round(dst.y);
         }
+        // Only at full alpha and untinted does a blend of an opaque pixel give that pixel.
+        if (m_opaqueCopies && opaque.Any() && a == 255 && r == 255 && g == 255 && b == 255 &&
+            CopyOpaque(texture, dst, clip, opaque)) {
+            return;
+        }
         CopyVisible(texture, dst, clip);
         return;
     }
@@ -429,6 +436,52 @@ void StageRenderer::DrawQuad(SDL_Texture* texture, const Quad& q, Color color, f
     const SDL_FPoint pivot{q.width * 0.5f, q.height * 0.5f};
     SDL_RenderCopyExF(m_renderer, texture, nullptr, &dst, q.angle, &pivot,
                       q.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+bool StageRenderer::CopyOpaque(SDL_Texture* texture, const SDL_FRect& dst, const Clip& clip,
+                               OpaqueRows opaque) {
+    int tw = 0;
+    int th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) {
+        return false;
+    }
+    if (opaque.Whole(th)) {
+        // Stretched or not, every pixel that comes out is opaque.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        CopyVisible(texture, dst, clip);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        ++m_opaqueCopyCount;
+        return true;
+    }
+    // A band is worth a copy of its own only when it is more than a sliver; and cut apart, a stretched
+    // picture would be filtered differently at the cuts, so only one copied one to one is.
+    const bool oneToOne = dst.w == static_cast<float>(tw) && dst.h == static_cast<float>(th) &&
+                          dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y);
+    if (!oneToOne || opaque.bottom - opaque.top < kMinOpaqueBand) {
+        return false;
+    }
+    const int x = static_cast<int>(dst.x);
+    const int y = static_cast<int>(dst.y);
+    const SDL_Rect bands[3] = {{0, 0, tw, opaque.top},
+                               {0, opaque.top, tw, opaque.bottom - opaque.top},
+                               {0, opaque.bottom, tw, th - opaque.bottom}};
+    for (int i = 0; i < 3; ++i) {
+        const SDL_Rect& src = bands[i];
+        if (src.h <= 0) {
+            continue;
+        }
+        // Copied one to one, the clip cuts them exactly.
+        const SDL_Rect to{x, y + src.y, src.w, src.h};
+        if (i == 1) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(m_renderer, texture, &src, &to);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_RenderCopy(m_renderer, texture, &src, &to);
+        }
+    }
+    ++m_opaqueCopyCount;
+    return true;
 }
 
 bool StageRenderer::DrawTurned(const Sprite& sprite, SDL_Texture* source, const SDL_FRect& dst,

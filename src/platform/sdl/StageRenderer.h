@@ -30,6 +30,8 @@ public:
     // A vector sprite first drawn upright at this share of its own size on the screen or more is rasterised
     // at the size drawn at once; one drawn smaller may be popping in, and gets a picture of its own size.
     static constexpr float kExactStart = 2.0f / 3.0f;
+    // Fewest opaque rows copied apart from the rest of a picture that has transparent parts.
+    static constexpr int kMinOpaqueBand = 8;
     // Longest side of a sprite drawn from a turned copy; larger ones are turned as they are drawn.
     static constexpr int kMaxTurnedSide = 1024;
 
@@ -48,6 +50,12 @@ public:
     // otherwise builds a turned surface at every draw; off for one that turns pictures as it draws them.
     void SetTurnedCopies(bool on) { m_turnedCopies = on; }
     bool TurnedCopies() const { return m_turnedCopies; }
+
+    // Opaque rows of pictures drawn at full alpha and untinted are copied without blending: the same pixels
+    // at a fraction of the cost. On unless switched off (to compare with).
+    void SetOpaqueCopies(bool on) { m_opaqueCopies = on; }
+    // Copies made without blending so far.
+    long OpaqueCopyCount() const { return m_opaqueCopyCount; }
 
     SpriteTextureCache& SpriteTextures() { return m_sprites; }
     TextTextureCache& TextTextures() { return m_texts; }
@@ -80,8 +88,12 @@ private:
     // Draws the texture (none: a filled rectangle) over the quad. `snap` puts an unscaled, unrotated
     // texture on whole pixels so that text stays sharp.
     // A sprite's texture comes with its sprite, whose turned copies then serve a turned draw.
+    // The opaque rows of the texture are copied without blending when that gives the same pixels.
     void DrawQuad(SDL_Texture* texture, const Quad& q, Color color, float alpha, bool snap, const Clip& clip,
-                  const Sprite* sprite = nullptr);
+                  const Sprite* sprite = nullptr, OpaqueRows opaque = {});
+    // An upright copy at full alpha, untinted: a wholly opaque texture without blending at any size; the
+    // opaque rows of one copied one to one without blending, the rest blended. False when neither applies.
+    bool CopyOpaque(SDL_Texture* texture, const SDL_FRect& dst, const Clip& clip, OpaqueRows opaque);
     // Draws a turned sprite from a copy turned once at that size and angle step; false when there is none
     // and none can be made (the caller turns it as it draws then).
     bool DrawTurned(const Sprite& sprite, SDL_Texture* source, const SDL_FRect& dst, const Quad& q);
@@ -101,6 +113,8 @@ private:
     float m_rootScale = 1.0f;
     long m_frame = 0;
     bool m_turnedCopies = false;
+    bool m_opaqueCopies = true;
+    long m_opaqueCopyCount = 0;
 };
 
 }  // namespace Vantry::Platform

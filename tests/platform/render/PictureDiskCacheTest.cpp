@@ -20,6 +20,9 @@ constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 // Where the header keeps the picture's own width and height (after magic, version, hash, content size,
 // asked width and height and format).
 constexpr std::streamoff kWidthAt = 36;
+constexpr std::streamoff kVersionAt = 4;
+// The opaque rows, two 16-bit numbers after the width and height.
+constexpr std::streamoff kOpaqueRowsAt = 44;
 constexpr size_t kHeaderBytes = 56;
 
 class PictureDiskCacheTest : public ::testing::Test {
@@ -132,6 +135,12 @@ TEST_F(PictureDiskCacheTest, ADamagedOrHostileFileIsIgnoredAndReplaced) {
          [](const fs::path& f, const fs::path&) { Overwrite(f, 0, std::string(fs::file_size(f), '\0')); }},
         {"a pixel changed",
          [](const fs::path& f, const fs::path&) { Overwrite(f, kHeaderBytes + 9, "\x5a"); }},
+        {"its opaque rows changed",
+         [](const fs::path& f, const fs::path&) { Overwrite(f, kOpaqueRowsAt, std::string("\0\0\3\0", 4)); }},
+        {"opaque rows beyond the picture",
+         [](const fs::path& f, const fs::path&) { Overwrite(f, kOpaqueRowsAt, std::string("\0\0\4\0", 4)); }},
+        {"written by the version before, without opaque rows",
+         [](const fs::path& f, const fs::path&) { Overwrite(f, kVersionAt, std::string("\1\0\0\0", 4)); }},
         {"a huge size",
          [](const fs::path& f, const fs::path&) { Overwrite(f, kWidthAt, Int32s(1 << 20, 1 << 20)); }},
         {"a negative size",
@@ -179,6 +188,41 @@ TEST_F(PictureDiskCacheTest, ADamagedOrHostileFileIsIgnoredAndReplaced) {
         ASSERT_NE(other, nullptr);
         EXPECT_EQ(Pixels(*other), Pixels(*Picture(5, 3, 7)));
     }
+}
+
+TEST_F(PictureDiskCacheTest, TheOpaqueRowsComeBackWithThePictureIntoASurfaceOrStraightIntoATexture) {
+    const SdlPtr<SDL_Surface> picture = Picture(5, 3);
+    const OpaqueRows rows{1, 3};
+    {
+        PictureDiskCache cache(folder);
+        EXPECT_FALSE(cache.Store(key, *picture, OpaqueRows{2, 4})) << "more rows than the picture has";
+        EXPECT_FALSE(cache.Store(key, *picture, OpaqueRows{2, 1}));
+        ASSERT_TRUE(cache.Store(key, *picture, rows));
+    }
+    PictureDiskCache cache(folder);
+    OpaqueRows back;
+    const SdlPtr<SDL_Surface> surface = cache.Load(key, &back);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(back, rows);
+    EXPECT_EQ(Pixels(*surface), Pixels(*picture));
+
+    SdlPtr<SDL_Surface> screen(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, kFormat));
+    SdlPtr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+    ASSERT_NE(renderer, nullptr);
+    back = OpaqueRows{};
+    const SdlPtr<SDL_Texture> texture = cache.LoadTexture(key, renderer.get(), &back);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(back, rows);
+    // Copied out as it is, the texture holds the picture's pixels.
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    const SDL_Rect all{0, 0, 5, 3};
+    ASSERT_EQ(SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &all), 0);
+    SDL_RenderFlush(renderer.get());
+    SdlPtr<SDL_Surface> out(SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, kFormat));
+    SDL_SetSurfaceBlendMode(screen.get(), SDL_BLENDMODE_NONE);
+    ASSERT_EQ(SDL_BlitSurface(screen.get(), &all, out.get(), nullptr), 0);
+    EXPECT_EQ(Pixels(*out), Pixels(*picture));
+    EXPECT_EQ(cache.Loads(), 2);
 }
 
 TEST_F(PictureDiskCacheTest, TheFilesUsedLongestAgoMakeRoomWithinTheLimit) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 
 #include "platform/Sprite.h"
 #include "platform/render/RenderScene.h"
@@ -301,5 +302,92 @@ TEST(StageRenderer, SpritesFarLargerThanTheScreenKeepTheirOrientation) {
                       {100, 50, c.quarters[2]},
                       {220, 50, c.quarters[3]}},
                      6);
+    }
+}
+
+TEST(StageRenderer, OpaquePicturesAndTheOpaqueRowsOfOthersAreCopiedWithoutBlendingToTheSamePixels) {
+    // "banded": 40x40, its upper quarter transparent, the middle half opaque (red left, green right), the
+    // lower quarter half-transparent blue. "quadrants": opaque throughout.
+    const Color under{0.2f, 0.4f, 0.6f, 1};
+    const Rgba underPx = ToRgba(under);
+    const Rgba halfBluePx = Blend(kBluePx, underPx, 0.5f);
+    struct Case {
+        const char* name;
+        const char* sprite;
+        float groupAlpha;
+        Color tint;
+        Vector2 position;
+        Vector2 scale;
+        bool masked;
+        bool copiedWithoutBlending;
+    };
+    const char* opaque = "sprites/test/quadrants";
+    const char* banded = "sprites/test/banded";
+    const Color white = Color::White();
+    const Vector2 centre{0, 0};
+    const Vector2 one{1, 1};
+    // Drawn far below its own size: stretched from a larger picture.
+    const Vector2 small{0.15f, 0.15f};
+    const Case cases[] = {
+        {"opaque", opaque, 1, white, centre, one, false, true},
+        {"opaque, faded by its group", opaque, 0.5f, white, centre, one, false, false},
+        {"opaque, its own alpha", opaque, 1, {1, 1, 1, 0.5f}, centre, one, false, false},
+        {"opaque, tinted", opaque, 1, {1, 0.5f, 1, 1}, centre, one, false, false},
+        {"opaque, stretched", opaque, 1, white, centre, small, false, true},
+        {"opaque, partly off the screen", opaque, 1, white, {-300, 0}, one, false, true},
+        {"banded", banded, 1, white, centre, one, false, true},
+        {"banded, faded by its group", banded, 0.5f, white, centre, one, false, false},
+        {"banded, tinted", banded, 1, {0.5f, 1, 1, 1}, centre, one, false, false},
+        {"banded, under a mask", banded, 1, white, centre, one, true, true},
+        {"banded, partly off the screen", banded, 1, white, {0, 170}, one, false, true},
+        // Cut apart, a stretched picture would be filtered differently at the cuts: blended whole.
+        {"banded, stretched", banded, 1, white, centre, small, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderScene s;
+        RenderScene::Box(s.canvas, "Under", {0, 0}, {640, 400}, under);
+        Node* parent = RenderScene::Add(s.canvas, "Group", {0, 0}, {640, 400});
+        parent->AddGroupAlpha().SetAlpha(c.groupAlpha);
+        if (c.masked) {
+            // Pixels x 140..180, y 70..130: cuts through every band.
+            Node* mask = RenderScene::Add(parent, "Mask", {0, 0}, {80, 120});
+            mask->AddMask();
+            parent = mask;
+        }
+        // 160x160 units: pixels x 120..200, y 60..140 (y up) when unmoved and unscaled.
+        Node* n = RenderScene::Box(parent, "Picture", c.position, {160, 160}, c.tint);
+        n->GetImage()->SetSprite(s.GetSprite(c.sprite));
+        ASSERT_NE(n->GetImage()->GetSprite(), nullptr);
+        n->Rect().SetLocalScale(c.scale);
+        const Picture copied = s.Shot();
+        StageRenderer& renderer = *s.world.Backend().PictureRenderer();
+        const long copies = renderer.OpaqueCopyCount();
+        EXPECT_EQ(copies > 0, c.copiedWithoutBlending);
+        renderer.SetOpaqueCopies(false);
+        const Picture blended = s.Shot();
+        EXPECT_EQ(renderer.OpaqueCopyCount(), copies);
+        EXPECT_EQ(copied.Bytes(), blended.Bytes()) << "the same pixels either way";
+
+        if (c.scale.x != 1 || c.position.x != 0 || c.position.y != 0 || c.tint.r != 1 || c.tint.g != 1 ||
+            c.tint.a != 1) {
+            continue;
+        }
+        const float f = c.groupAlpha;
+        if (c.sprite == opaque) {
+            EXPECT_TRUE(ColorNear(copied, 130, 130, Blend(kRedPx, underPx, f), 4));
+            EXPECT_TRUE(ColorNear(copied, 190, 130, Blend(kGreenPx, underPx, f), 4));
+            EXPECT_TRUE(ColorNear(copied, 130, 70, Blend(kBluePx, underPx, f), 4));
+            EXPECT_TRUE(ColorNear(copied, 190, 70, Blend(kYellowPx, underPx, f), 4));
+        } else {
+            EXPECT_TRUE(ColorNear(copied, 150, 125, underPx, 4)) << "the transparent rows";
+            EXPECT_TRUE(ColorNear(copied, 150, 100, Blend(kRedPx, underPx, f), 4));
+            EXPECT_TRUE(ColorNear(copied, 170, 100, Blend(kGreenPx, underPx, f), 4));
+            EXPECT_TRUE(ColorNear(copied, 160, 75, Blend(halfBluePx, underPx, f), 4));
+        }
+        EXPECT_TRUE(ColorNear(copied, 110, 100, underPx, 4)) << "beside the picture";
+        if (c.masked) {
+            EXPECT_TRUE(ColorNear(copied, 130, 100, underPx, 4)) << "cut off by the mask";
+        }
     }
 }
