@@ -25,7 +25,7 @@ bool ToInt(std::string_view s, int lo, int hi, int& out) {
 
 const char* AppOptions::Usage() {
     return "usage: scour [--fullscreen | --windowed] [--nosound] [--nomusic] [--data-dir DIR]\n"
-           "             [--size WxH] [--assets DIR] [--version] [--help]\n"
+           "             [--size WxH] [--assets DIR] [--debug-log] [--version] [--help]\n"
            "       scour --screenshot FILE.png [--frames N] [--tap X,Y] [--size WxH]\n";
 }
 
@@ -43,6 +43,7 @@ std::string AppOptions::Help() {
            "  --data-dir DIR   keep progress and settings in DIR instead of the usual folder\n"
            "  --size WxH       window size in pixels, for example 1280x800\n"
            "  --assets DIR     use the game's scenes, pictures and sounds from DIR\n"
+           "  --debug-log      also print the log's debug lines (each end of a burst of particles)\n"
            "  --screenshot F   no window: play N frames (--frames, 30 by default), save a PNG picture\n"
            "  --version        print the version and exit\n"
            "  --help           print this text and exit\n"
@@ -75,6 +76,8 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
             out.fullscreen = false;
         } else if (a == "--nosound") {
             out.noSound = true;
+        } else if (a == "--debug-log") {
+            out.debugLog = true;
         } else if (a == "--nomusic") {
             out.noMusic = true;
         } else if (a == "--help" || a == "-h") {

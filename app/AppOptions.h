@@ -14,6 +14,8 @@ struct AppOptions {
     // For this run only: the saved sound and music switches are left as they are.
     bool noSound = false;
     bool noMusic = false;
+    // The log also prints its debug lines.
+    bool debugLog = false;
     std::string dataDir;
     std::string assetsDir;
     // Headless: run this many frames, write a picture of the last one, exit.

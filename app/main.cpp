@@ -51,6 +51,7 @@ RuntimeOptions MakeRuntimeOptions(const AppOptions& app, const AssetFolders& ass
     opts.assetRoots = assets.roots;
     opts.dataFolder = DataFolder(app);
     opts.noMusic = app.noMusic;
+    opts.debugLog = app.debugLog;
     // A session that ends (a logout, a shutdown, Ctrl+C) saves the room first.
     opts.stopOnSignals = true;
     return opts;
@@ -178,6 +179,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "scour: %s\n", assets.NotFoundMessage().c_str());
         return 1;
     }
-    LogSink log(true);
+    LogSink log(true, app.debugLog);
     return app.screenshot.empty() ? RunWindow(app, assets) : RunHeadless(app, assets);
 }

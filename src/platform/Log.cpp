@@ -13,6 +13,8 @@ const char* LevelName(LogLevel level) {
             return "warning";
         case LogLevel::Error:
             return "error";
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Info:
             break;
     }
@@ -20,7 +22,8 @@ const char* LevelName(LogLevel level) {
 }
 }  // namespace
 
-LogSink::LogSink(bool echoToStderr) : m_echo(echoToStderr), m_previous(Log::s_sink) {
+LogSink::LogSink(bool echoToStderr, bool debug)
+    : m_echo(echoToStderr), m_debug(debug), m_previous(Log::s_sink) {
     Log::s_sink = this;
 }
 
@@ -39,6 +42,9 @@ LogSink::~LogSink() {
 }
 
 void LogSink::Write(LogLevel level, std::string_view text) {
+    if (level == LogLevel::Debug && !m_debug) {
+        return;
+    }
     // Bounded so a log line per frame cannot eat the memory of a long session.
     constexpr size_t kMaxLines = 4096;
     if (m_lines.size() >= kMaxLines) {
@@ -72,6 +78,9 @@ int LogSink::Count(std::string_view fragment) const {
 void Log::Write(LogLevel level, std::string_view text) {
     if (s_sink != nullptr) {
         s_sink->Write(level, text);
+        return;
+    }
+    if (level == LogLevel::Debug) {
         return;
     }
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());

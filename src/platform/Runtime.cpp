@@ -13,7 +13,7 @@ namespace Vantry::Platform {
 
 Runtime::Runtime(RuntimeOptions options, IBackend& backend)
     : m_options(std::move(options)),
-      m_log(m_options.echoLog),
+      m_log(m_options.echoLog, m_options.debugLog),
       m_backend(backend),
       m_resources(m_options.assetRoots),
       m_storage(m_options.dataFolder.empty() ? Storage::DefaultFolder() : m_options.dataFolder),

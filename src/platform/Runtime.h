@@ -31,6 +31,8 @@ struct RuntimeOptions {
     std::vector<std::filesystem::path> assetRoots;
     std::filesystem::path dataFolder;
     bool echoLog = true;
+    // The log keeps (and echoes) its debug lines too.
+    bool debugLog = false;
     // SIGTERM and SIGINT stop the run (saving first) instead of ending the process at once.
     bool stopOnSignals = false;
     // No music in this run (sound effects still play); saved settings are left alone.

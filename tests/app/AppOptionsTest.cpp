@@ -27,7 +27,11 @@ bool Parse(std::vector<const char*> args, AppOptions& out, std::string& error) {
 
 TEST(AppOptions, EachOptionAsAParentWouldTypeIt) {
     const OptionCase cases[] = {
-        {{}, true, [](const AppOptions& o) { return !o.fullscreen && !o.noSound && !o.noMusic && !o.help; }},
+        {{},
+         true,
+         [](const AppOptions& o) {
+             return !o.fullscreen && !o.noSound && !o.noMusic && !o.help && !o.debugLog;
+         }},
         {{"--fullscreen"}, true, [](const AppOptions& o) { return o.fullscreen == true; }},
         {{"--windowed"}, true, [](const AppOptions& o) { return o.fullscreen == false; }},
         // The last of the two says how the window opens.
@@ -35,6 +39,7 @@ TEST(AppOptions, EachOptionAsAParentWouldTypeIt) {
         {{"--windowed", "--fullscreen"}, true, [](const AppOptions& o) { return o.fullscreen == true; }},
         {{"--nosound"}, true, [](const AppOptions& o) { return o.noSound && !o.noMusic; }},
         {{"--nomusic"}, true, [](const AppOptions& o) { return o.noMusic && !o.noSound; }},
+        {{"--debug-log"}, true, [](const AppOptions& o) { return o.debugLog && !o.noSound && !o.noMusic; }},
         {{"--version"}, true, [](const AppOptions& o) { return o.version && !o.help; }},
         {{"--help"}, true, [](const AppOptions& o) { return o.help; }},
         {{"-h"}, true, [](const AppOptions& o) { return o.help; }},
@@ -79,8 +84,9 @@ TEST(AppOptions, EachOptionAsAParentWouldTypeIt) {
 
 TEST(AppOptions, TheHelpNamesEveryOptionAndHowToQuit) {
     const std::string help = AppOptions::Help();
-    for (const char* option : {"--fullscreen", "--windowed", "--nosound", "--nomusic", "--data-dir",
-                               "--version", "--help", "Escape", "two seconds", ".local/share/scour"}) {
+    for (const char* option :
+         {"--fullscreen", "--windowed", "--nosound", "--nomusic", "--data-dir", "--debug-log", "--version",
+          "--help", "Escape", "two seconds", ".local/share/scour"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(AppOptions::VersionLine().rfind("scour ", 0), 0u);

@@ -95,7 +95,7 @@ void PtdCircularParticleController::OnParticleStop() {
 }
 
 void PtdCircularParticleController::ParticlesDone() {
-    Platform::Log::Info("PARTICLE DONE");
+    Platform::Log::Debug("PARTICLE DONE");
     GetNode().SetActive(false);
 }
 

@@ -157,7 +157,7 @@ void PtdParticleController::EndBurst() {
     m_isAnimated = false;
     m_totalDone = 0;
     GetNode().SetActive(false);
-    Log::Info("PARTICLE DONE");
+    Log::Debug("PARTICLE DONE");
 }
 
 void PtdParticleController::OnAreaReplaced() {

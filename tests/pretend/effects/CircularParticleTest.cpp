@@ -99,6 +99,21 @@ TEST(CircularParticles, StoppingHidesTheRingAndStartingAgainShowsTheStartingPlac
     EXPECT_NEAR(Pos(p).x, 100.0f * std::cos(stoppedAt + 0.25f), 1e-4f);
 }
 
+TEST(CircularParticles, AStoppedRingWritesItsEndAsADebugLineOnlyWhenTheLogAsksForIt) {
+    ParticleWorld w(Ring("Halo", 4, R"("m_sprites": ["sprites/test/disc"])"));
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "debug lines asked for" : "no debug lines");
+        w.Log().SetDebug(debug);
+        w.Log().ClearLines();
+        w.Send("ev_ring_on");
+        w.Frame(2, 0.25f);
+        w.Send("ev_ring_off");
+        EXPECT_FALSE(RingOf(w, "Halo")->IsAnimated());
+        EXPECT_EQ(w.Log().Count("PARTICLE DONE"), debug ? 1 : 0);
+        EXPECT_EQ(w.Log().Contains("PARTICLE DONE", Platform::LogLevel::Debug), debug);
+    }
+}
+
 TEST(CircularParticles, AColourOfTheSameIndexTintsItsSpriteUnlessItIsWhite) {
     ParticleWorld w(
         Ring("Tinted", 24,

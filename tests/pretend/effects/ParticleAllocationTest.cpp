@@ -75,7 +75,7 @@ TEST(ParticleAllocation, BurstAfterBurstAllocatesNothing) {
     // The log keeps its lines; with room made, the end-of-burst line ("PARTICLE DONE" fits a short string)
     // costs nothing.
     for (int i = 0; i < 64; ++i) {
-        Vantry::Platform::Log::Info("PARTICLE DONE");
+        Vantry::Platform::Log::Debug("PARTICLE DONE");
     }
     w.Log().ClearLines();
     const long before = Scour::Testing::AllocationCount();

@@ -262,6 +262,19 @@ TEST(ParticleController, WithoutParticlesAStartLeavesTheControllerIdle) {
     }
 }
 
+TEST(ParticleController, TheEndOfABurstIsADebugLineKeptOnlyWhenTheLogAsksForIt) {
+    ParticleWorld w(ParticleObject("Puff", kDust, 2, 200, 100));
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "debug lines asked for" : "no debug lines");
+        w.Log().SetDebug(debug);
+        w.Log().ClearLines();
+        w.Send("ev_Puff_start");
+        ASSERT_GT(FramesToEnd(w, "Puff", 64 * 5), 0);
+        EXPECT_EQ(w.Log().Count("PARTICLE DONE"), debug ? 1 : 0);
+        EXPECT_EQ(w.Log().Contains("PARTICLE DONE", Platform::LogLevel::Debug), debug);
+    }
+}
+
 TEST(ParticleController, AnUnknownKindIsRefusedInSceneDataAndMakesNoParticlesWhenSetInCode) {
     ParticleWorld refused(ParticleObject("Odd", 7, 3, 100, 100), false);
     EXPECT_FALSE(refused.loaded);

@@ -49,6 +49,8 @@ public:
     // fails the test.
     explicit ParticleWorld(const std::string& objects, bool mustLoad = true,
                            const std::string& gameController = "") {
+        // The tests tell the end of a burst by its debug line.
+        world.Rt().GetLog().SetDebug(true);
         RegisterDragTestBehaviours(world.Rt().Registry());
         Vantry::Pretend::RegisterEffectBehaviours(world.Rt().Registry());
         std::string scene = DragScene(objects, "particles");
