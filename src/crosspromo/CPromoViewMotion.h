@@ -29,7 +29,6 @@ public:
     void Update(float dt, const std::function<void()>& onDue);
 
     bool IsPending() const { return m_timer.has_value(); }
-    bool IsShowPlaying() const { return m_tweenShow != nullptr && m_tweenShow->IsPlaying(); }
 
 private:
     std::optional<Vantry::Chrono::Timer> m_timer;

@@ -151,10 +151,6 @@ void CrossPromoBanner::Hide() {
     GetNode().Rect().SetAnchoredPosition(m_hidePos);
 }
 
-bool CrossPromoBanner::IsSliding() const {
-    return m_motion.IsShowPlaying();
-}
-
 void CrossPromoBanner::UpdateView(float dt) {
     m_motion.Update(dt, [this] { ShowNow(); });
     for (BannerIcon* icon : m_icons) {

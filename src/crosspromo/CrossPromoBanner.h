@@ -38,7 +38,6 @@ public:
     bool IsShowPending() const { return m_motion.IsPending(); }
     Vantry::Platform::Vector2 ShowPos() const { return m_showPos; }
     Vantry::Platform::Vector2 HidePos() const { return m_hidePos; }
-    bool IsSliding() const;
 
     Position m_position = Position::bottom;
     std::vector<BannerIcon*> m_icons;

@@ -6,10 +6,6 @@ void BehaviourRegistry::Add(std::string name, Factory factory) {
     m_factories[std::move(name)] = std::move(factory);
 }
 
-bool BehaviourRegistry::Has(std::string_view name) const {
-    return m_factories.find(name) != m_factories.end();
-}
-
 std::unique_ptr<Behaviour> BehaviourRegistry::Create(std::string_view name) const {
     auto it = m_factories.find(name);
     return it == m_factories.end() ? nullptr : it->second();

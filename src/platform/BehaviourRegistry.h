@@ -21,7 +21,6 @@ public:
         Add(std::string(T::kTypeName), [] { return std::make_unique<T>(); });
     }
     void Add(std::string name, Factory factory);
-    bool Has(std::string_view name) const;
     // None for an unknown name.
     std::unique_ptr<Behaviour> Create(std::string_view name) const;
     std::vector<std::string> Names() const;

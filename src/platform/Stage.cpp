@@ -35,14 +35,6 @@ Node* Stage::AddRoot(std::unique_ptr<Node> root, bool awaken) {
     return raw;
 }
 
-std::unique_ptr<Node> Stage::DetachRoot(Node* root) {
-    std::unique_ptr<Node> out = DetachRootKeepStage(root);
-    if (out) {
-        out->SetStageRecursive(nullptr);
-    }
-    return out;
-}
-
 std::unique_ptr<Node> Stage::DetachRootKeepStage(Node* root) {
     auto it = std::find_if(m_roots.begin(), m_roots.end(), [&](const auto& r) { return r.get() == root; });
     if (it == m_roots.end()) {

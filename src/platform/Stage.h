@@ -27,7 +27,6 @@ public:
 
     // Takes a root node. Unless `awaken` is false its active behaviours wake at once.
     Node* AddRoot(std::unique_ptr<Node> root, bool awaken = true);
-    std::unique_ptr<Node> DetachRoot(Node* root);
     const std::vector<std::unique_ptr<Node>>& Roots() const { return m_roots; }
     size_t RootIndex(const Node* root) const;
     void SetRootIndex(Node* root, int index);

@@ -54,10 +54,6 @@ void PtdSpread::InitTween() {
     m_tweens.push_back(m_tweenMove.get());
 }
 
-bool PtdSpread::IsFlying() const {
-    return m_tweenMove && m_tweenMove->IsPlaying();
-}
-
 void PtdSpread::OnInitTimerShow() {
     PtdParticle::OnInitTimerShow();
     StartShowDelay();

@@ -31,7 +31,6 @@ public:
     Platform::Vector2 Target() const { return {m_targetX, m_targetY}; }
     // Seconds of the flight under way.
     float FlightTime() const { return m_flightTime; }
-    bool IsFlying() const;
 
 private:
     // A draw of [range1, range2), negated half the time.
