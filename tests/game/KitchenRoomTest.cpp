@@ -82,7 +82,8 @@ protected:
         m_toolHome = OnScreen(tool);
         RoomTest::PickUp(tool);
     }
-    // Puts the tool back where it was picked up and lets go: a finished tool stays where it is let go.
+    // Brings the finger back to where the tool was picked up and lets go; a finished tool is on its way home
+    // already.
     void Lift() {
         MoveFinger(m_toolHome - OnScreen(m_held));
         RoomTest::Lift();
