@@ -112,6 +112,20 @@ TEST_F(EngineTest, StarterLogsNodesWithoutControllerAndHoldsDuplicatesOnce) {
     EXPECT_EQ(starter->GetController<Core::ISystem>(), nullptr);
 }
 
+TEST_F(EngineTest, AControllerWhoseNodeIsFreedIsNeitherRunNorFoundAgain) {
+    ASSERT_TRUE(world.LoadScene("CoreFirst"));
+    auto* starter = world.GetStage().Find("Scene")->GetBehaviour<Core::SceneStarter>();
+    auto* one = world.GetStage().Find("Scene/One")->GetBehaviour<RecordingController>();
+    ASSERT_NE(starter->GetController<Scour::Testing::OtherController>(), nullptr);
+    world.Step();
+    world.GetStage().Free(world.GetStage().Find("Scene/Two"));
+    world.Step(3);
+    EXPECT_EQ(starter->GetController<Scour::Testing::OtherController>(), nullptr);
+    // The other controller still runs, and a lookup by the base type finds it alone.
+    EXPECT_EQ(one->updates, 4);
+    EXPECT_EQ(starter->GetController<RecordingController>(), one);
+}
+
 TEST_F(EngineTest, StarterWithoutEngineRunsNoController) {
     std::string error;
     ASSERT_TRUE(world.LoadSceneText(R"({"nodes": [{"name": "S",
