@@ -1,5 +1,6 @@
 #include "audio/SfxManager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -32,6 +33,16 @@ void SfxManager::InitAudioManager() {
         }
         Platform::Log::Info("Sound effects: " + std::to_string(m_audioClips.size()) + " clips from '" +
                             m_path + "', " + std::to_string(m_sources.size()) + " players");
+    }
+    // A player listed twice would be advanced twice a frame, its delays and fades running at double speed.
+    for (size_t i = 0; i < m_sources.size(); ++i) {
+        const auto earlier = m_sources.begin() + static_cast<std::ptrdiff_t>(i);
+        if (m_sources[i] != nullptr && std::find(m_sources.begin(), earlier, m_sources[i]) != earlier) {
+            Platform::Log::Warning("Sound effects on " + GetNode().Path() + ": player " +
+                                   m_sources[i]->GetNode().Path() + " listed twice; kept once");
+            m_sources.erase(earlier);
+            --i;
+        }
     }
     for (CSound* s : m_sources) {
         if (s != nullptr) {
@@ -98,7 +109,9 @@ void SfxManager::StopAudioByName(const std::string& audioClipName, bool isFade, 
         if (s == nullptr || s->GetAudioName() != audioClipName) {
             continue;
         }
-        if (isFade) {
+        // A clip still waiting for its start has nothing to fade: left to wait, it would start, and be
+        // heard, only to fade away.
+        if (isFade && !s->IsWaiting()) {
             s->StopFadeSound(delay, [s] { s->ResetSound(); });
         } else {
             s->ResetSound();

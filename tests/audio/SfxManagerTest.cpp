@@ -5,6 +5,7 @@
 #include "audio/AudioTestWorld.h"
 #include "audio/BgmManager.h"
 #include "audio/SfxData.h"
+#include "platform/Log.h"
 
 using Scour::Testing::AudioTestWorld;
 using Vantry::Audio::AudioFadeType;
@@ -176,6 +177,53 @@ TEST(SfxManagerTest, StopByNameWithFadeSilencesThenFreesWithoutRestartingALoop) 
     w.Step();
     EXPECT_EQ(w.BusyCount(), 0);
     EXPECT_EQ(s->Volume(), 1.0f);
+}
+
+// A clip asked to fade out while it still waits for its start is freed at once and never heard: with the
+// stop of a plain request, of a delayed one, and of one delayed and fading in.
+TEST(SfxManagerTest, StopByNameWithFadeFreesAClipThatHasNotStarted) {
+    struct Case {
+        float delay;
+        int stepsBeforeStop;
+        bool fadeIn;
+    };
+    for (const Case c : {Case{0.0f, 0, false}, Case{0.5f, 2, false}, Case{0.5f, 3, true}}) {
+        SCOPED_TRACE(c.delay);
+        AudioTestWorld w;
+        w.sfx->SetBGMName("bg_menu", "bg_game", "bg_intro");
+        w.sfx->SetVolume(1.0f);
+        SfxData d = Sfx("splash", 0, c.delay);
+        d.m_isFadeOnPlay = c.fadeIn;
+        w.sfx->PlaySound(d);
+        w.Step(c.stepsBeforeStop);
+        w.sfx->StopAudioByName("splash", true, 1.0f);
+        for (int i = 0; i < 12; ++i) {
+            w.Step();
+            EXPECT_FALSE(w.sfx->IsSoundPlaying("splash")) << "update " << i + 1;
+        }
+        EXPECT_EQ(w.BusyCount(), 0);
+        EXPECT_EQ(w.sfx->m_sources[0]->Volume(), 1.0f);
+    }
+}
+
+// A player listed twice in the pool is one player: advanced once a frame, so its delay lasts as asked.
+TEST(SfxManagerTest, APlayerListedTwiceIsAdvancedOnceAFrame) {
+    AudioTestWorld w(2);
+    Vantry::Platform::LogSink sink(false);
+    w.sfx->m_sources.push_back(w.sfx->m_sources[0]);
+    w.sfx->InitAudioManager();
+    EXPECT_EQ(w.sfx->m_sources.size(), 2u);
+    EXPECT_EQ(sink.Count("listed twice"), 1);
+    w.sfx->PlaySound("pop", 1, 0.5f, false);
+    w.Step(4);
+    EXPECT_FALSE(w.sfx->IsSoundPlaying("pop"));
+    w.Step();
+    EXPECT_TRUE(w.sfx->IsSoundPlaying("pop"));
+    // Both players are still there for two sounds at once.
+    w.sfx->PlaySound("splash", 1, 0.0f, false);
+    w.Step();
+    EXPECT_TRUE(w.sfx->IsSoundPlaying("splash"));
+    EXPECT_EQ(w.BusyCount(), 2);
 }
 
 TEST(CSoundTest, FadeOutCallbackIsCalledOnceAtSilence) {
