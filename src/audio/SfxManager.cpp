@@ -110,8 +110,8 @@ void SfxManager::StopAudioByName(const std::string& audioClipName, bool isFade, 
             continue;
         }
         // A clip still waiting for its start has nothing to fade: left to wait, it would start, and be
-        // heard, only to fade away.
-        if (isFade && !s->IsWaiting()) {
+        // heard, only to fade away. A fade without a positive speed would never reach silence.
+        if (isFade && delay > 0.0f && !s->IsWaiting()) {
             s->StopFadeSound(delay, [s] { s->ResetSound(); });
         } else {
             s->ResetSound();

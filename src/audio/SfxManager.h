@@ -38,6 +38,8 @@ public:
                    CSound::Callback onStopCallback = nullptr);
     void PlaySound(const SfxData& sfxData);
     void PlaySound(std::span<const SfxData> sfxData);
+    // With `isFade`, fades out at `delay` volume units per second, then frees the player; a clip that has not
+    // started yet, or a speed that is not above 0, stops at once.
     void StopAudioByName(const std::string& audioClipName, bool isFade, float delay);
     void StopAllAudio();
     bool IsSoundPlaying(const std::string& audioClipName) const;

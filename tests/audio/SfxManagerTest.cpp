@@ -206,6 +206,25 @@ TEST(SfxManagerTest, StopByNameWithFadeFreesAClipThatHasNotStarted) {
     }
 }
 
+// A fade-out that would never reach silence (no speed, or a negative one) stops the clip at once instead of
+// keeping it, and its player, for ever.
+TEST(SfxManagerTest, StopByNameWithAFadeThatNeverEndsStopsAtOnce) {
+    for (const float speed : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(speed);
+        AudioTestWorld w;
+        w.sfx->SetBGMName("bg_menu", "bg_game", "bg_intro");
+        w.sfx->SetVolume(1.0f);
+        w.sfx->PlaySound(Sfx("pop", -1));
+        w.Step(2);
+        ASSERT_TRUE(w.sfx->IsSoundPlaying("pop"));
+        w.sfx->StopAudioByName("pop", true, speed);
+        w.Step();
+        EXPECT_FALSE(w.sfx->IsSoundPlaying("pop"));
+        EXPECT_EQ(w.BusyCount(), 0);
+        EXPECT_EQ(w.sfx->m_sources[0]->Volume(), 1.0f);
+    }
+}
+
 // A player listed twice in the pool is one player: advanced once a frame, so its delay lasts as asked.
 TEST(SfxManagerTest, APlayerListedTwiceIsAdvancedOnceAFrame) {
     AudioTestWorld w(2);
