@@ -57,6 +57,8 @@ bool ScourAutoScrollList::OnReceiveEvent(const Vantry::Pretend::BaseSenderEv& ev
         return true;
     }
     const float i = static_cast<float>(open - m_isDone.begin());
+    // Limits that follow the screen's shape may have changed since the start.
+    m_scrollMaxPos = std::max(m_scroll->m_limit.x, m_scroll->m_limit.y);
     // Limits given either way round still bound the slide.
     const float low = std::min(m_scroll->m_limit.x, m_scrollMaxPos);
     const float high = std::max(m_scroll->m_limit.x, m_scrollMaxPos);

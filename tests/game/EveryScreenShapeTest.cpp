@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/GameBehaviours.h"
 #include "platform/BuildList.h"
+#include "platform/Node.h"
 #include "testkit/HeadlessWorld.h"
 #include "testkit/ScreenLayout.h"
 
@@ -26,7 +29,7 @@ std::string Lines(const std::vector<std::string>& lines) {
     return out;
 }
 
-// Tablets from 4:3 to 16:10, phones in landscape from 19.5:9 to 21:9.
+// Tablets from 4:3 to 16:10, phones in landscape from 19.5:9 to 21:9, a square window and an upright one.
 class EveryScreenShape : public ::testing::TestWithParam<Vector2> {};
 
 }  // namespace
@@ -51,9 +54,68 @@ TEST_P(EveryScreenShape, EverySceneOfTheBuildListShowsItsTextsAndTouchTargetsWho
     }
 }
 
+TEST_P(EveryScreenShape, WhatStandsOnAFloorStandsOnItAsOnTheShapeTheSceneWasMadeFor) {
+    // A thing and the floor it stands on (or the wall strip it hangs above), in the scene made for 1280 x
+    // 800.
+    struct Case {
+        const char* scene;
+        const char* thing;
+        const char* floor;
+    };
+    const Case cases[] = {
+        {"Lobby", "Canvas/Room/Doors", "Canvas/Room/Floor"},
+        {"Lobby", "Canvas/Room/Piano", "Canvas/Room/Floor"},
+        {"Piano", "Canvas/Room/Body", "Canvas/Room/Floor"},
+        {"Piano", "Canvas/Room/Keys/Key0", "Canvas/Room/Floor"},
+        {"Piano", "Canvas/Room/Note", "Canvas/Room/Floor"},
+        {"Hallway", "Canvas/Room/Table", "Canvas/Room/Floor"},
+        {"Garden", "Canvas/Room/Trunk", "Canvas/Room/Lawn"},
+        {"Bathroom", "Canvas/Room/Tub", "Canvas/Room/Floor"},
+        {"Bedroom", "Canvas/Room/Bed", "Canvas/Room/Floor"},
+        {"Kitchen", "Canvas/Room/Fridge", "Canvas/Room/Floor"},
+    };
+    // The thing's bottom and top above the floor's top edge, in layout units.
+    auto heights = [](HeadlessWorld& world, const Case& c, std::string& error) -> std::pair<float, float> {
+        const Vantry::Platform::Node* canvas = world.GetStage().Find("Canvas");
+        const Vantry::Platform::Node* thing = world.GetStage().Find(c.thing);
+        const Vantry::Platform::Node* floor = world.GetStage().Find(c.floor);
+        if (canvas == nullptr || thing == nullptr || floor == nullptr) {
+            error = std::string("no ") + c.thing + " or " + c.floor + " in " + c.scene;
+            return {};
+        }
+        const float scale = canvas->Rect().LocalScale().y;
+        const float top = Scour::Testing::BoxOnScreen(*floor).y1;
+        const Scour::Testing::ScreenBox box = Scour::Testing::BoxOnScreen(*thing);
+        return {(box.y0 - top) / scale, (box.y1 - top) / scale};
+    };
+    auto open = [](Vector2 screen) {
+        auto world = std::make_unique<HeadlessWorld>(screen);
+        Ostrel::Cleaning::RegisterAllBehaviours(world->Rt().Registry());
+        std::string error;
+        EXPECT_TRUE(world->Rt().Boot(&error)) << error;
+        return world;
+    };
+    const Vector2 screen = GetParam();
+    auto made = open({1280, 800});
+    auto here = open(screen);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.thing);
+        ASSERT_TRUE(made->LoadScene(c.scene));
+        ASSERT_TRUE(here->LoadScene(c.scene));
+        made->Step(2, kDt);
+        here->Step(2, kDt);
+        std::string error;
+        const auto want = heights(*made, c, error);
+        const auto got = heights(*here, c, error);
+        ASSERT_TRUE(error.empty()) << error;
+        EXPECT_NEAR(got.first, want.first, 0.5f) << "its bottom";
+        EXPECT_NEAR(got.second, want.second, 0.5f) << "its top";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(TabletsAndPhones, EveryScreenShape,
                          ::testing::Values(Vector2(1024, 768), Vector2(1280, 800), Vector2(2340, 1080),
-                                           Vector2(2560, 1080)),
+                                           Vector2(2560, 1080), Vector2(1000, 1000), Vector2(800, 1280)),
                          // Not `info`: the macro's own parameter has that name.
                          [](const ::testing::TestParamInfo<Vector2>& shape) {
                              return std::to_string(static_cast<int>(shape.param.x)) + "x" +

@@ -186,7 +186,9 @@ using Scour::Testing::kLobbyStrip;
 using Scour::Testing::LobbyDoor;
 using Scour::Testing::LobbyDoorInView;
 
-const std::vector<Vector2> kShapes = {{1024, 768}, {1280, 800}, {2340, 1080}, {2560, 1080}};
+// Tablets, a laptop, phones in landscape, a squarish window and a window stood upright.
+const std::vector<Vector2> kShapes = {{1024, 768},  {1280, 800},  {2340, 1080},
+                                      {2560, 1080}, {1000, 1000}, {800, 1280}};
 
 std::string ShapeName(Vector2 shape) {
     return std::to_string(static_cast<int>(shape.x)) + "x" + std::to_string(static_cast<int>(shape.y));
@@ -196,7 +198,7 @@ std::string ShapeName(Vector2 shape) {
 struct Arrival {
     const char* why;
     std::set<std::string> clean;
-    float rest;             // the strip's place at rest; it starts at 250, its limits are -250 and 250
+    int slideTo;  // the door the strip slides to, counted from the first, as far as its limits let it
     const char* firstOpen;  // the first room not yet clean, which must show; none when all are clean
     const char* picture;    // the screenshot's name, or none
 };
@@ -227,13 +229,19 @@ TEST_P(LobbyArrival, TheStripSlidesToTheFirstRoomNotYetClean) {
     world->Step(1, kDt);
     ASSERT_NE(Find(kLobbyStrip), nullptr);
     const Vector2 limits = Scroll().m_limit;
+    // The doors stand a door's width apart; the strip starts at its highest place, with the first door in
+    // view, and slides by whole doors from there.
+    const float spacing = Find(LobbyDoor("Garden"))->Rect().AnchoredPosition().x -
+                          Find(LobbyDoor("Hallway"))->Rect().AnchoredPosition().x;
+    const float rest =
+        std::clamp(limits.y - static_cast<float>(arrival.slideTo) * spacing, limits.x, limits.y);
     std::vector<float> seen = {StripX()};
     for (int i = 0; i < 16; ++i) {
         world->Step(1, kDt);
         seen.push_back(StripX());
     }
-    EXPECT_FLOAT_EQ(seen.front(), 250.0f) << "the strip starts with the first room in view";
-    EXPECT_FLOAT_EQ(seen.back(), arrival.rest);
+    EXPECT_FLOAT_EQ(seen.front(), limits.y) << "the strip starts with the first room in view";
+    EXPECT_FLOAT_EQ(seen.back(), rest);
     for (const float x : seen) {
         EXPECT_GE(x, limits.x);
         EXPECT_LE(x, limits.y);
@@ -241,15 +249,15 @@ TEST_P(LobbyArrival, TheStripSlidesToTheFirstRoomNotYetClean) {
     // The scene starts in the first frame and slides from the next one on.
     const int tenth = 1 + static_cast<int>(0.1f / kDt);
     const int afterSlide = 2 + static_cast<int>(0.2f / kDt);
-    if (arrival.rest != seen.front()) {
-        EXPECT_LT(std::abs(seen[tenth] - seen.front()), std::abs(arrival.rest - seen.front()))
+    if (rest != seen.front()) {
+        EXPECT_LT(std::abs(seen[tenth] - seen.front()), std::abs(rest - seen.front()))
             << "it slides rather than jumps";
         EXPECT_NE(seen[tenth], seen.front()) << "it slides at once";
     } else {
         EXPECT_EQ(std::count(seen.begin(), seen.end(), seen.front()), static_cast<long>(seen.size()))
             << "nothing moves";
     }
-    EXPECT_FLOAT_EQ(seen[afterSlide], arrival.rest) << "the slide takes a fifth of a second";
+    EXPECT_FLOAT_EQ(seen[afterSlide], rest) << "the slide takes a fifth of a second";
     if (arrival.firstOpen != nullptr) {
         EXPECT_TRUE(LobbyDoorInView(*world, Door(arrival.firstOpen)))
             << "the " << arrival.firstOpen << "'s door shows whole";
@@ -262,24 +270,19 @@ TEST_P(LobbyArrival, TheStripSlidesToTheFirstRoomNotYetClean) {
 
 INSTANTIATE_TEST_SUITE_P(
     CleanRooms, LobbyArrival,
-    ::testing::Combine(::testing::Values(Arrival{"nothing clean", {}, 250.0f, "hallway", "lobby"},
-                                         Arrival{"the hallway", {"hallway"}, -100.0f, "garden", nullptr},
-                                         Arrival{"the hallway and the garden",
-                                                 {"hallway", "garden"},
-                                                 -250.0f,
-                                                 "bathroom",
-                                                 "lobby-two-clean"},
-                                         Arrival{"all but the hallway",
-                                                 {"garden", "bathroom", "bedroom", "kitchen"},
-                                                 250.0f,
-                                                 "hallway",
-                                                 nullptr},
-                                         Arrival{"every room",
-                                                 {"hallway", "garden", "bathroom", "bedroom", "kitchen"},
-                                                 250.0f,
-                                                 nullptr,
-                                                 "lobby-all-clean"}),
-                       ::testing::ValuesIn(kShapes)),
+    ::testing::Combine(
+        ::testing::Values(
+            Arrival{"nothing clean", {}, 0, "hallway", "lobby"},
+            Arrival{"the hallway", {"hallway"}, 1, "garden", nullptr},
+            Arrival{"the hallway and the garden", {"hallway", "garden"}, 2, "bathroom", "lobby-two-clean"},
+            Arrival{
+                "all but the hallway", {"garden", "bathroom", "bedroom", "kitchen"}, 0, "hallway", nullptr},
+            Arrival{"every room",
+                    {"hallway", "garden", "bathroom", "bedroom", "kitchen"},
+                    0,
+                    nullptr,
+                    "lobby-all-clean"}),
+        ::testing::ValuesIn(kShapes)),
     [](const ::testing::TestParamInfo<std::tuple<Arrival, Vector2>>& p) {
         std::string name;
         for (const char c : std::string(std::get<0>(p.param).why)) {
@@ -335,13 +338,24 @@ TEST_P(LobbyStrip, ADragMovesTheStripWithinItsLimitsAndOpensNoRoom) {
     const Scour::Testing::ScreenBox box = Scour::Testing::BoxOnScreen(*door);
     const Vector2 press = box.Centre();
     const float span = (box.x1 - box.x0) * 0.6f;
+    // How far the strip's right end may still come in, in pixels: on a wide screen the strip all but fits.
+    const float room = Scour::Testing::BoxOnScreen(*Find(kLobbyStrip)).x1 -
+                       Scour::Testing::BoxOnScreen(*Find(Scour::Testing::kLobbyWindow)).x1;
     stroke(press, {press.x - span, press.y}, 20);
     const Scour::Testing::ScreenBox moved = Scour::Testing::BoxOnScreen(*door);
-    EXPECT_LT(StripX(), start);
-    EXPECT_TRUE(moved.x0 <= press.x - span && press.x - span <= moved.x1) << "the finger is on the door";
+    if (room >= span) {
+        EXPECT_LT(StripX(), start);
+        EXPECT_TRUE(moved.x0 <= press.x - span && press.x - span <= moved.x1) << "the finger is on the door";
+    } else {
+        EXPECT_FLOAT_EQ(StripX(), limits.x) << "it follows the finger as far as its end comes";
+    }
     release({press.x - span, press.y});
     EXPECT_EQ(world->Rt().Scenes().ActiveName(), "Lobby") << "a drag on a door does not open it";
-    EXPECT_LT(StripX(), start);
+    if (limits.x < start) {
+        EXPECT_LT(StripX(), start);
+    } else {
+        EXPECT_FLOAT_EQ(StripX(), start) << "a strip that fits the screen stays put";
+    }
 
     // Right across the screen and back: the strip stops at each end.
     const Vector2 screen = GetParam();
@@ -374,6 +388,35 @@ TEST_P(LobbyStrip, TheCallingDoorsTouchNothingAtEitherEndOfTheStrip) {
     watch("at the far end");
 }
 
+TEST_P(LobbyStrip, AtEitherEndTheStripMeetsTheWindowsEdgeOrItStaysCentred) {
+    const Vector2 screen = GetParam();
+    OpenLobby(screen);
+    world->Step(32, kDt);
+    const Scour::Testing::ScreenBox window = Scour::Testing::BoxOnScreen(*Find(Scour::Testing::kLobbyWindow));
+    EXPECT_NEAR(window.x0, 0.0f, 0.5f) << "the doors' window spans the screen";
+    EXPECT_NEAR(window.x1, screen.x, 0.5f);
+    const float y = Scour::Testing::BoxOnScreen(*Find(LobbyDoor("Bathroom"))).Centre().y;
+    // A long stroke each way, then the strip's ends are where the child sees them.
+    struct End {
+        const char* where;
+        float from;
+        float to;
+    };
+    for (const End& end : {End{"the last doors", 0.9f, 0.1f}, End{"the first doors", 0.1f, 0.9f}}) {
+        SCOPED_TRACE(end.where);
+        world->Drag({screen.x * end.from, y}, {screen.x * end.to, y}, 24);
+        world->Step(static_cast<int>(1.5f / kDt), kDt);
+        const Scour::Testing::ScreenBox strip = Scour::Testing::BoxOnScreen(*Find(kLobbyStrip));
+        if (strip.x1 - strip.x0 > window.x1 - window.x0) {
+            // No wall shows past the strip's end, and the strip has gone as far as it goes.
+            const bool left = end.to > end.from;
+            EXPECT_NEAR(left ? strip.x0 : strip.x1, left ? window.x0 : window.x1, 0.5f);
+        } else {
+            EXPECT_NEAR(strip.Centre().x, window.Centre().x, 0.5f) << "a short strip stays in the middle";
+        }
+    }
+}
+
 TEST_P(LobbyStrip, AFingerThatTakesTheStripMidSlideKeepsIt) {
     const Vector2 screen = GetParam();
     PlayEarlier({"two rooms", {"hallway", "garden"}, "garden"});
@@ -382,6 +425,17 @@ TEST_P(LobbyStrip, AFingerThatTakesTheStripMidSlideKeepsIt) {
     world->Step(3, kDt);
     const Vector2 limits = Limits();
     const float sliding = StripX();
+    if (limits.x == limits.y) {
+        // The strip fits the screen: there is no slide to take, and a finger moves nothing.
+        world->Drag(
+            Scour::Testing::BoxOnScreen(*Find(Scour::Testing::kLobbyWindow)).Centre(),
+            Scour::Testing::BoxOnScreen(*Find(Scour::Testing::kLobbyWindow)).Centre() + Vector2(160, 0), 10);
+        world->Step(32, kDt);
+        EXPECT_FLOAT_EQ(StripX(), limits.x);
+        EXPECT_FLOAT_EQ(sliding, limits.x);
+        EXPECT_EQ(world->Rt().Scenes().ActiveName(), "Lobby");
+        return;
+    }
     ASSERT_LT(sliding, limits.y) << "the strip is on its way to the bathroom";
     ASSERT_GT(sliding, limits.x);
     // A finger comes down on the strip and starts to drag, then holds still.

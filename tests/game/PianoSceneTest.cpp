@@ -238,7 +238,7 @@ TEST_P(PianoOnScreen, EachTuneIsShownKeyByKeyThenPlayedBackUntilConfettiAndAFanf
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PianoOnScreen,
                          ::testing::Values(Vector2(1024, 768), Vector2(1280, 800), Vector2(2340, 1080),
-                                           Vector2(2560, 1080)),
+                                           Vector2(2560, 1080), Vector2(1000, 1000), Vector2(800, 1280)),
                          [](const ::testing::TestParamInfo<Vector2>& p) {
                              return std::to_string(static_cast<int>(p.param.x)) + "x" +
                                     std::to_string(static_cast<int>(p.param.y));

@@ -27,6 +27,15 @@ CScrollable::CScrollable(Platform::Node& target, SwipeAxis axis, Vector2 limit)
       m_limit(std::min(limit.x, limit.y), std::max(limit.x, limit.y)),
       m_prevPos(target.Rect().AnchoredPosition()) {}
 
+void CScrollable::SetLimit(Vector2 limit) {
+    m_limit = Vector2(std::min(limit.x, limit.y), std::max(limit.x, limit.y));
+    Vector2 pos = m_target->Rect().AnchoredPosition();
+    float& onAxis = Component(pos, m_axisInt);
+    onAxis = ClampToLimit(onAxis);
+    m_target->Rect().SetAnchoredPosition(pos);
+    m_prevPos = pos;
+}
+
 float CScrollable::ClampToLimit(float v) const {
     return std::clamp(v, m_limit.x, m_limit.y);
 }

@@ -31,6 +31,8 @@ public:
     Platform::Vector2 Velocity() const { return m_velocity; }
     int AxisIndex() const { return m_axisInt; }
     Platform::Vector2 Limit() const { return m_limit; }
+    // New limits, either way round; the target is moved into them at once.
+    void SetLimit(Platform::Vector2 limit);
 
 private:
     float ClampToLimit(float v) const;

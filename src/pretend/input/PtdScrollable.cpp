@@ -1,6 +1,10 @@
 #include "pretend/input/PtdScrollable.h"
 
+#include <cmath>
+
+#include "platform/LayoutRect.h"
 #include "platform/Node.h"
+#include "platform/Rect.h"
 #include "pretend/PtdObject.h"
 #include "pretend/input/CGestureHandler.h"
 #include "pretend/input/CScrollable.h"
@@ -34,6 +38,41 @@ void PtdScrollable::InitComponent(Core::ISceneStarter& sceneStarter, IGameContro
         }
     }
     m_scrollable = std::make_unique<UI::CScrollable>(node, m_axis, m_limit);
+    m_fittedView = -1.0f;
+    m_fittedStrip = -1.0f;
+    FitLimitsToParent();
+}
+
+void PtdScrollable::FitLimitsToParent() {
+    const Platform::Node* parent = GetNode().Parent();
+    if (!m_limitToParent || !m_scrollable || parent == nullptr) {
+        return;
+    }
+    const bool across = m_axis == UI::SwipeAxis::Horizontal;
+    auto along = [across](Platform::Vector2 v) { return across ? v.x : v.y; };
+    const Platform::Rect view = parent->Rect().LocalRect();
+    const float viewLow = across ? view.x : view.y;
+    const float viewLength = across ? view.width : view.height;
+    const Platform::LayoutRect& rect = GetNode().Rect();
+    const float length = along(rect.Size()) * std::fabs(along(rect.LocalScale()));
+    if (std::fabs(viewLength - m_fittedView) < 1e-3f && std::fabs(length - m_fittedStrip) < 1e-3f) {
+        return;
+    }
+    m_fittedView = viewLength;
+    m_fittedStrip = length;
+    // Where the strip's pivot is in the view for an anchored position of 0 on the axis.
+    const float base = along(rect.LocalPosition()) - along(rect.AnchoredPosition());
+    const float pivot = along(rect.Pivot());
+    Platform::Vector2 limit;
+    if (length > viewLength) {
+        // Lowest: the strip's high end at the view's high edge; highest: its low end at the low edge.
+        limit = {viewLow + viewLength - (1.0f - pivot) * length - base, viewLow + pivot * length - base};
+    } else {
+        const float centred = viewLow + viewLength / 2.0f + (pivot - 0.5f) * length - base;
+        limit = {centred, centred};
+    }
+    m_limit = limit;
+    m_scrollable->SetLimit(limit);
 }
 
 void PtdScrollable::ForgetNode(const Platform::Node& node) {
@@ -50,6 +89,7 @@ void PtdScrollable::UpdateComponent(float dt) {
         }
     }
     if (m_scrollable) {
+        FitLimitsToParent();
         m_scrollable->UpdateScroll(dt);
     }
 }

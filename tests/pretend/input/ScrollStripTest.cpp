@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Node.h"
+#include "pretend/input/CScrollable.h"
 #include "pretend/input/DragFixture.h"
 #include "pretend/input/PtdScrollable.h"
 #include "pretend/input/ScrollableCell.h"
@@ -11,6 +12,7 @@ using namespace Vantry;
 using Platform::Vector2;
 using Pretend::PtdObject;
 using Pretend::PtdScrollable;
+using Scour::Testing::HeadlessWorld;
 using Scour::Testing::OnScreen;
 
 namespace {
@@ -105,4 +107,94 @@ TEST_F(ScrollStripTest, StripOnItsOwnObjectMovesOncePerMovementAlongItsAxis) {
     world.Step(200, kDt);
     EXPECT_GE(Pos("Ribbon").y, 50.0f);
     EXPECT_LE(Pos("Ribbon").y, 100.0f);
+}
+
+TEST(ScrollStripFit, LimitsFromTheParentPutTheStripsEndsAtTheViewsEdgesAndFollowItsSize) {
+    const std::string hungLeft = R"("anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], )";
+    struct Case {
+        const char* why;
+        std::string view;   // the view's rect
+        std::string strip;  // the strip's rect, less its place
+        int axis;
+        Vector2 limits;
+        Vector2 wider;  // once the view has grown by 200 along the axis
+    };
+    const Case cases[] = {
+        {"longer than its view",
+         R"("size": [1000, 120])",
+         R"("size": [1600, 120])",
+         0,
+         {-300, 300},
+         {-200, 200}},
+        {"shorter: centred", R"("size": [1000, 120])", R"("size": [800, 120])", 0, {0, 0}, {0, 0}},
+        {"hung from the view's left edge by its own left end",
+         R"("size": [1000, 120])",
+         hungLeft + R"("size": [1600, 120])",
+         0,
+         {-600, 0},
+         {-400, 0}},
+        {"shorter, hung from the left edge",
+         R"("size": [1000, 120])",
+         hungLeft + R"("size": [600, 120])",
+         0,
+         {200, 200},
+         {300, 300}},
+        {"upright", R"("size": [120, 400])", R"("size": [120, 1000])", 1, {-300, 300}, {-200, 200}},
+        {"in a view off the centre of its own parent",
+         R"("pos": [-250, 100], "size": [600, 120])",
+         R"("size": [900, 120])",
+         0,
+         {-150, 150},
+         {-50, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        HeadlessWorld world;
+        Scour::Testing::RegisterDragTestBehaviours(world.Rt().Registry());
+        // The strip comes far past any limit, with limits of its own that must give way.
+        const std::string objects = R"({"name": "View", "rect": {)" + c.view +
+                                    R"(}, "behaviours": [{"type": "PtdObject"}], "children": [
+              {"name": "Strip", "image": {}, "rect": {"pos": [4000, 4000], )" +
+                                    c.strip + R"(}, "behaviours": [{"type": "PtdScrollable", "m_axis": )" +
+                                    std::to_string(c.axis) +
+                                    R"(, "m_limit": [-5000, 5000], "m_limitToParent": true}]}]})";
+        std::string error;
+        ASSERT_TRUE(world.LoadSceneText(Scour::Testing::DragScene(objects), &error)) << error;
+        world.Step(1, kDt);
+        Platform::Node* node = world.GetStage().Find("Scene/Main/View/Strip");
+        ASSERT_NE(node, nullptr);
+        auto* scroll = node->GetBehaviour<PtdScrollable>();
+        auto along = [&](Vector2 v) { return c.axis == 0 ? v.x : v.y; };
+        auto across = [&](Vector2 v) { return c.axis == 0 ? v.y : v.x; };
+        EXPECT_NEAR(scroll->m_limit.x, c.limits.x, 1e-3f);
+        EXPECT_NEAR(scroll->m_limit.y, c.limits.y, 1e-3f);
+        EXPECT_NEAR(along(node->Rect().AnchoredPosition()), c.limits.y, 1e-3f) << "moved into its limits";
+        EXPECT_EQ(across(node->Rect().AnchoredPosition()), 4000.0f) << "the other axis is left alone";
+
+        // The screen turns wider: the view grows, the limits follow and the strip is moved into them.
+        Platform::Node* view = world.GetStage().Find("Scene/Main/View");
+        view->Rect().SetSizeDelta(view->Rect().SizeDelta() +
+                                  (c.axis == 0 ? Vector2(200, 0) : Vector2(0, 200)));
+        world.Step(1, kDt);
+        EXPECT_NEAR(scroll->m_limit.x, c.wider.x, 1e-3f);
+        EXPECT_NEAR(scroll->m_limit.y, c.wider.y, 1e-3f);
+        EXPECT_NEAR(scroll->Scroller()->Limit().x, c.wider.x, 1e-3f) << "the scroller has them too";
+        EXPECT_NEAR(along(node->Rect().AnchoredPosition()), c.wider.y, 1e-3f);
+    }
+}
+
+TEST(ScrollStripFit, WithoutTheFlagTheScenesLimitsStand) {
+    HeadlessWorld world;
+    Scour::Testing::RegisterDragTestBehaviours(world.Rt().Registry());
+    std::string error;
+    ASSERT_TRUE(world.LoadSceneText(Scour::Testing::DragScene(R"(
+      {"name": "View", "rect": {"size": [1000, 120]}, "behaviours": [{"type": "PtdObject"}], "children": [
+        {"name": "Strip", "rect": {"size": [1600, 120]}, "image": {},
+         "behaviours": [{"type": "PtdScrollable", "m_limit": [-50, 50]}]}]})"),
+                                    &error))
+        << error;
+    world.Step(2, kDt);
+    auto* scroll = world.GetStage().Find("Scene/Main/View/Strip")->GetBehaviour<PtdScrollable>();
+    EXPECT_EQ(scroll->m_limit, Vector2(-50, 50));
+    EXPECT_EQ(scroll->Scroller()->Limit(), Vector2(-50, 50));
 }
