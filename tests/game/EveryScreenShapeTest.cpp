@@ -9,12 +9,15 @@
 #include "game/GameBehaviours.h"
 #include "platform/BuildList.h"
 #include "platform/Node.h"
+#include "platform/headless/Picture.h"
 #include "testkit/HeadlessWorld.h"
 #include "testkit/ScreenLayout.h"
 
 using Scour::Testing::HeadlessWorld;
 using Scour::Testing::ScreenLayoutFaults;
 using Vantry::Platform::BuildList;
+using Vantry::Platform::Picture;
+using Vantry::Platform::Rgba;
 using Vantry::Platform::Vector2;
 
 namespace {
@@ -110,6 +113,53 @@ TEST_P(EveryScreenShape, WhatStandsOnAFloorStandsOnItAsOnTheShapeTheSceneWasMade
         ASSERT_TRUE(error.empty()) << error;
         EXPECT_NEAR(got.first, want.first, 0.5f) << "its bottom";
         EXPECT_NEAR(got.second, want.second, 0.5f) << "its top";
+    }
+}
+
+TEST_P(EveryScreenShape, EveryScenesPicturesReachEveryEdgeOfTheScreen) {
+    const Vector2 screen = GetParam();
+    HeadlessWorld world(screen);
+    Ostrel::Cleaning::RegisterAllBehaviours(world.Rt().Registry());
+    std::string error;
+    ASSERT_TRUE(world.Rt().Boot(&error)) << error;
+    // What the screen shows where a scene draws nothing.
+    ASSERT_TRUE(world.LoadSceneText(R"({"nodes": [{"name": "Canvas", "scaler": {}, "rect": {}}]})", &error))
+        << error;
+    world.Step(1, kDt);
+    Picture bare;
+    ASSERT_TRUE(world.Backend().Capture(world.GetStage(), bare, &error)) << error;
+    const Rgba backdrop = bare.PixelAt(bare.Width() / 2, bare.Height() / 2);
+    BuildList list;
+    ASSERT_TRUE(
+        BuildList::Load(std::filesystem::path(SCOUR_ASSETS_DIR) / "scenes" / "build.json", list, error))
+        << error;
+    for (const std::string& name : list.Names()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(world.LoadScene(name));
+        world.Step(2, kDt);
+        Picture picture;
+        ASSERT_TRUE(world.Backend().Capture(world.GetStage(), picture, &error)) << error;
+        // A pixel in from each edge, all the way along it.
+        const int w = picture.Width();
+        const int h = picture.Height();
+        struct Edge {
+            const char* where;
+            int x0, y0, dx, dy, count;
+        };
+        for (const Edge& e : {Edge{"bottom", 0, 1, 1, 0, w}, Edge{"top", 0, h - 2, 1, 0, w},
+                              Edge{"left", 1, 0, 0, 1, h}, Edge{"right", w - 2, 0, 0, 1, h}}) {
+            int bareRun = 0;
+            int first = -1;
+            for (int i = 0; i < e.count; ++i) {
+                if (picture.PixelAt(e.x0 + i * e.dx, e.y0 + i * e.dy) == backdrop) {
+                    bareRun += 1;
+                    first = first < 0 ? i : first;
+                }
+            }
+            EXPECT_EQ(bareRun, 0) << name << " at " << screen.x << "x" << screen.y << ": " << bareRun
+                                  << " pixels of bare screen along the " << e.where << " edge, the first at "
+                                  << first;
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/LobbyDoors.h"
 #include "game/ScourHintHand.h"
 #include "game/ScourPersister.h"
+#include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "pretend/PtdGameController.h"
@@ -390,6 +391,8 @@ TEST_P(LobbyStrip, TheCallingDoorsTouchNothingAtEitherEndOfTheStrip) {
 
 TEST_P(LobbyStrip, AtEitherEndTheStripMeetsTheWindowsEdgeOrItStaysCentred) {
     const Vector2 screen = GetParam();
+    // Every room clean, so that every door wears its sparkle.
+    PlayEarlier({"every room", {"hallway", "garden", "bathroom", "bedroom", "kitchen"}, "kitchen"});
     OpenLobby(screen);
     world->Step(32, kDt);
     const Scour::Testing::ScreenBox window = Scour::Testing::BoxOnScreen(*Find(Scour::Testing::kLobbyWindow));
@@ -413,6 +416,30 @@ TEST_P(LobbyStrip, AtEitherEndTheStripMeetsTheWindowsEdgeOrItStaysCentred) {
             EXPECT_NEAR(left ? strip.x0 : strip.x1, left ? window.x0 : window.x1, 0.5f);
         } else {
             EXPECT_NEAR(strip.Centre().x, window.Centre().x, 0.5f) << "a short strip stays in the middle";
+        }
+    }
+    // Whatever stands on the strip lies on it when it is at rest (neither swinging nor twinkling), so the
+    // window's edge cuts nothing off the last door at either end.
+    std::vector<Node*> pending = {Find(kLobbyStrip)};
+    const Scour::Testing::ScreenBox strip = Scour::Testing::BoxOnScreen(*Find(kLobbyStrip));
+    while (!pending.empty()) {
+        Node* node = pending.back();
+        pending.pop_back();
+        node->Rect().SetLocalRotation(0.0f);
+        node->Rect().SetLocalScale({1, 1});
+        for (const auto& child : node->Children()) {
+            pending.push_back(child.get());
+        }
+    }
+    pending = {Find(kLobbyStrip)};
+    while (!pending.empty()) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        if (node->GetImage() != nullptr && node->IsActiveInHierarchy()) {
+            EXPECT_TRUE(Scour::Testing::BoxHolds(strip, Scour::Testing::BoxOnScreen(*node))) << node->Path();
+        }
+        for (const auto& child : node->Children()) {
+            pending.push_back(child.get());
         }
     }
 }
@@ -479,14 +506,14 @@ void PrintTo(const HandCase& c, std::ostream* os) {
     *os << c.why;
 }
 
-class LobbyHand : public LobbyRun<HandCase> {};
+class LobbyHand : public LobbyRun<std::tuple<HandCase, Vector2>> {};
 
 }  // namespace
 
 TEST_P(LobbyHand, AfterAWhileAHandTapsTheDoorOfTheFirstRoomNotYetClean) {
-    const HandCase& c = GetParam();
+    const auto& [c, screen] = GetParam();
     PlayEarlier({c.why, c.clean, ""});
-    OpenLobby();
+    OpenLobby(screen);
     auto* hand = Find("Canvas/Room/HintHand")->GetBehaviour<Ostrel::Cleaning::ScourHintHand>();
     ASSERT_NE(hand, nullptr);
     world->Step(6 * 64, kDt);
@@ -499,20 +526,38 @@ TEST_P(LobbyHand, AfterAWhileAHandTapsTheDoorOfTheFirstRoomNotYetClean) {
     ASSERT_NE(tapped, nullptr);
     EXPECT_EQ(tapped->Path(), LobbyDoor(Door(c.shown)));
     EXPECT_TRUE(LobbyDoorInView(*world, Door(c.shown))) << "where the child can see it";
+    // The hand itself comes down on that door, whole on the screen.
+    bool onDoor = false;
+    for (int i = 0; i < 4 * 64 && !onDoor; ++i) {
+        world->Step(1, kDt);
+        const Node* drawn = Find("Canvas/Room/HintHand");
+        if (!drawn->IsActiveInHierarchy() || drawn->GetImage() == nullptr ||
+            drawn->GetImage()->Alpha() < 0.9f) {
+            continue;
+        }
+        const Scour::Testing::ScreenBox box = Scour::Testing::BoxOnScreen(*drawn);
+        EXPECT_TRUE(Scour::Testing::BoxHolds(Scour::Testing::ScreenBox{0, 0, screen.x, screen.y}, box));
+        const Scour::Testing::ScreenBox door = Scour::Testing::BoxOnScreen(*Find(LobbyDoor(Door(c.shown))));
+        const Vector2 at = box.Centre();
+        onDoor = at.x >= door.x0 && at.x <= door.x1 && at.y >= door.y0 && at.y <= door.y1;
+    }
+    EXPECT_TRUE(onDoor) << "the hand shows the door it means";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CleanRooms, LobbyHand,
-    ::testing::Values(
-        HandCase{"nothing clean", {}, "hallway"},
-        HandCase{"the bathroom, out of turn", {"bathroom"}, "hallway"},
-        HandCase{"the first three", {"hallway", "garden", "bathroom"}, "bedroom"},
-        HandCase{"all but the kitchen", {"hallway", "garden", "bathroom", "bedroom"}, "kitchen"},
-        HandCase{"every room", {"hallway", "garden", "bathroom", "bedroom", "kitchen"}, nullptr}),
-    [](const ::testing::TestParamInfo<HandCase>& p) {
+    ::testing::Combine(
+        ::testing::Values(
+            HandCase{"nothing clean", {}, "hallway"},
+            HandCase{"the bathroom, out of turn", {"bathroom"}, "hallway"},
+            HandCase{"the first three", {"hallway", "garden", "bathroom"}, "bedroom"},
+            HandCase{"all but the kitchen", {"hallway", "garden", "bathroom", "bedroom"}, "kitchen"},
+            HandCase{"every room", {"hallway", "garden", "bathroom", "bedroom", "kitchen"}, nullptr}),
+        ::testing::ValuesIn(kShapes)),
+    [](const ::testing::TestParamInfo<std::tuple<HandCase, Vector2>>& p) {
         std::string name;
-        for (const char c : std::string(p.param.why)) {
+        for (const char c : std::string(std::get<0>(p.param).why)) {
             name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
         }
-        return name;
+        return name + "_" + ShapeName(std::get<1>(p.param));
     });
