@@ -148,8 +148,9 @@ bool DurableWrite(const std::filesystem::path& folder, const std::string& file, 
     if (fd < 0) {
         return false;
     }
+    // As the game's storage does it: the bytes and the file's size flushed, not its times.
     bool ok =
-        ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
+        ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fdatasync(fd) == 0;
     ok = ::close(fd) == 0 && ok && ::rename(temp.c_str(), file.c_str()) == 0;
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ok = ok && dir >= 0 && ::fsync(dir) == 0;
@@ -169,7 +170,10 @@ BENCHMARK(BM_DurableWrite)->Unit(benchmark::kMicrosecond);
 
 // The time a flush takes on this disk swings between about 1 and 10 ms from one second to the next, so
 // the benchmarks above can each meet a different disk. Here the save (or the durable write alone) and the
-// one write take turns, each timed alone, and the median of the ratios of the turns is printed at the end.
+// one write take turns, each timed alone, and the median of the ratios of the turns is printed at the end
+// with their quartiles. The disk's quick and slow spells last seconds, so the turns go on for long enough
+// to meet several of each: a fixed count of turns gave medians from 1.5 to 2.0 from run to run.
+constexpr double kTurnSeconds = 10.0;
 std::vector<double> g_saveTurns;
 std::vector<double> g_durableTurns;
 
@@ -204,7 +208,7 @@ void BM_SaveAndOneWriteInTurns(benchmark::State& state) {
     InTurns(state, folder.path, g_saveTurns,
             [&](size_t turn, const std::string&) { return serializer.Save(data[turn], "ptddata.txt"); });
 }
-BENCHMARK(BM_SaveAndOneWriteInTurns)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveAndOneWriteInTurns)->Unit(benchmark::kMicrosecond)->MinTime(kTurnSeconds);
 
 void BM_DurableAndOneWriteInTurns(benchmark::State& state) {
     Folder folder;
@@ -212,13 +216,14 @@ void BM_DurableAndOneWriteInTurns(benchmark::State& state) {
     InTurns(state, folder.path, g_durableTurns,
             [&](size_t, const std::string& bytes) { return DurableWrite(folder.path, file, bytes); });
 }
-BENCHMARK(BM_DurableAndOneWriteInTurns)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DurableAndOneWriteInTurns)->Unit(benchmark::kMicrosecond)->MinTime(kTurnSeconds);
 
 void PrintTurns(std::vector<double>& ratios, const char* label) {
     if (!ratios.empty()) {
         std::sort(ratios.begin(), ratios.end());
-        std::printf("time ratio %s, taking turns: %.3f (median of %zu turns)\n", label,
-                    ratios[ratios.size() / 2], ratios.size());
+        const size_t n = ratios.size();
+        std::printf("time ratio %s, taking turns: %.3f (median of %zu turns; quartiles %.3f and %.3f)\n",
+                    label, ratios[n / 2], n, ratios[n / 4], ratios[3 * n / 4]);
     }
 }
 

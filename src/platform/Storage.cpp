@@ -100,18 +100,25 @@ std::optional<std::string> Storage::Read(const std::string& fileName) const {
 }
 
 bool Storage::Write(const std::string& fileName, const std::string& content) const {
-    std::error_code ec;
-    std::filesystem::create_directories(m_folder, ec);
     const std::filesystem::path target = PathOf(fileName);
-    std::string temp = PathOf(fileName + kTempMark + "." + std::string(kTempRandom, 'X')).string();
+    const std::string pattern = PathOf(fileName + kTempMark + "." + std::string(kTempRandom, 'X')).string();
+    std::string temp = pattern;
     // A fresh name, created exclusively: whatever sits at a name of ours (a link, a pipe, a folder) is not
     // followed, opened or reused.
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        // The folder went while the game ran: made again, and only then looked for.
+        std::error_code ec;
+        std::filesystem::create_directories(m_folder, ec);
+        temp = pattern;
+        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    }
     if (fd < 0) {
         return false;
     }
-    // The bytes must be on disk before the rename makes them the file.
-    if (!WriteAll(fd, content) || ::fsync(fd) != 0) {
+    // The bytes, with the size that says how many there are, must be on disk before the rename makes them
+    // the file; the file's times need not be.
+    if (!WriteAll(fd, content) || ::fdatasync(fd) != 0) {
         ::close(fd);
         ::unlink(temp.c_str());
         return false;

@@ -47,6 +47,23 @@ TEST(Storage, AFailedWriteLeavesWhatWasThereAndNoTemporaryFile) {
     EXPECT_TRUE(TemporaryFiles(s).empty());
 }
 
+TEST(Storage, AWriteIntoAFolderRemovedMeanwhileMakesItAgain) {
+    Scour::Testing::HeadlessWorld world;
+    Storage& s = world.Rt().GetStorage();
+    ASSERT_TRUE(s.Write("a.txt", "first"));
+    std::filesystem::remove_all(s.Folder());
+    ASSERT_TRUE(s.Write("a.txt", "again"));
+    EXPECT_EQ(s.Read("a.txt").value_or("<none>"), "again");
+    EXPECT_TRUE(TemporaryFiles(s).empty());
+    // A folder that cannot be made (a file stands in its place) fails the write and harms nothing.
+    std::filesystem::remove_all(s.Folder());
+    std::ofstream(s.Folder()) << "in the way";
+    EXPECT_FALSE(s.Write("a.txt", "lost"));
+    std::ifstream in(s.Folder());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "in the way");
+    std::filesystem::remove(s.Folder());
+}
+
 // Whatever stands at the temporary name of earlier versions, or at one of ours left by a broken-off write,
 // is neither followed, nor waited on, nor in the way; stale ones of ours go when the folder is opened.
 TEST(Storage, ThingsAtTemporaryNamesAreNotFollowedNorInTheWay) {

@@ -22,9 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uint32_t kMagic = 0x58505353u;  // "SSPX" read as bytes on a little-endian machine
-// 2: the opaque rows are kept, and the pixels summed in four lanes. A file of another version is drawn
+// 3: the opaque rows are kept, and the pixels summed in eight lanes. A file of another version is drawn
 // afresh.
-constexpr uint32_t kVersion = 2;
+constexpr uint32_t kVersion = 3;
 constexpr const char* kExtension = ".pixels";
 constexpr const char* kTempMark = ".pixels.tmp.";
 
@@ -44,38 +44,49 @@ struct Header {
 };
 static_assert(sizeof(Header) == 56);
 
-// Running sums over the pixels as 64-bit words in four lanes, seeded with the opaque rows: cheap next to
-// reading them, and a file cut short, zero-filled or altered (its rows too) does not add up.
+// Running sums over the pixels as 64-bit words in eight lanes, seeded with the opaque rows: cheap next to
+// reading them (two additions for each 16 bytes), and a file cut short, zero-filled or altered (its rows
+// too) does not add up.
 uint64_t Checksum(const void* pixels, int pitch, int width, int height, OpaqueRows opaque) {
-    uint64_t a[4] = {1u + (static_cast<uint64_t>(opaque.top) << 32 | static_cast<uint32_t>(opaque.bottom)), 1,
-                     1, 1};
-    uint64_t b[4] = {0, 0, 0, 0};
+    using Lanes = uint64_t __attribute__((vector_size(16)));
+    constexpr int kVectors = 4;
+    Lanes a[kVectors] = {
+        {1u + (static_cast<uint64_t>(opaque.top) << 32 | static_cast<uint32_t>(opaque.bottom)), 1},
+        {1, 1},
+        {1, 1},
+        {1, 1}};
+    Lanes b[kVectors] = {};
+    uint64_t tailA = 1;
+    uint64_t tailB = 0;
     const size_t row = static_cast<size_t>(width) * 4u;
+    constexpr size_t kBlock = sizeof(Lanes) * kVectors;
     for (int y = 0; y < height; ++y) {
         const auto* p = static_cast<const unsigned char*>(pixels) + static_cast<size_t>(y) * pitch;
         size_t i = 0;
-        for (; i + 32 <= row; i += 32) {
-            uint64_t w[4];
-            std::memcpy(w, p + i, 32);
-            for (int k = 0; k < 4; ++k) {
-                a[k] += w[k];
+        for (; i + kBlock <= row; i += kBlock) {
+            for (int k = 0; k < kVectors; ++k) {
+                Lanes w;
+                std::memcpy(&w, p + i + k * sizeof(Lanes), sizeof w);
+                a[k] += w;
                 b[k] += a[k];
             }
         }
         for (; i + 8 <= row; i += 8) {
             uint64_t w;
             std::memcpy(&w, p + i, 8);
-            a[0] += w;
-            b[0] += a[0];
+            tailA += w;
+            tailB += tailA;
         }
         for (; i < row; ++i) {
-            a[0] += p[i];
-            b[0] += a[0];
+            tailA += p[i];
+            tailB += tailA;
         }
     }
-    uint64_t sum = 0;
-    for (int k = 0; k < 4; ++k) {
-        sum = (sum ^ a[k]) * 0x9E3779B97F4A7C15ull + b[k];
+    uint64_t sum = tailA ^ (tailB * 0x9E3779B97F4A7C15ull);
+    for (int k = 0; k < kVectors; ++k) {
+        for (int lane = 0; lane < 2; ++lane) {
+            sum = (sum ^ a[k][lane]) * 0x9E3779B97F4A7C15ull + b[k][lane];
+        }
     }
     return sum;
 }
