@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "testkit/HeadlessWorld.h"
 
 using namespace Vantry::Platform;
 
@@ -58,4 +63,20 @@ TEST(Log, WithoutASinkDebugLinesAreNotPrinted) {
     const std::string echoed = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(echoed.find("nobody asked"), std::string::npos) << echoed;
     EXPECT_NE(echoed.find("[warning] everybody hears"), std::string::npos) << echoed;
+}
+
+TEST(Log, TheRunKeepsDebugLinesOnlyWhenItsOptionsAskForThem) {
+    for (bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "asked for" : "not asked for");
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("scour-log-debug-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        {
+            Scour::Testing::HeadlessWorld world({1280, 800}, {}, folder, false,
+                                                [&](RuntimeOptions& o) { o.debugLog = asked; });
+            Log::Debug("a burst ended");
+            EXPECT_EQ(world.Rt().GetLog().Count("a burst ended"), asked ? 1 : 0);
+        }
+        std::filesystem::remove_all(folder);
+    }
 }
