@@ -9,9 +9,7 @@
 
 namespace Ostrel::Cleaning {
 
-namespace {
-
-bool ToInt(std::string_view s, int lo, int hi, int& out) {
+bool AppOptions::ParseWhole(std::string_view s, int lo, int hi, int& out) {
     int v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) {
@@ -21,7 +19,18 @@ bool ToInt(std::string_view s, int lo, int hi, int& out) {
     return true;
 }
 
-}  // namespace
+bool AppOptions::ParseSize(std::string_view s, int& width, int& height) {
+    const size_t x = s.find('x');
+    int w = 0;
+    int h = 0;
+    if (x == std::string_view::npos || !ParseWhole(s.substr(0, x), 64, 16384, w) ||
+        !ParseWhole(s.substr(x + 1), 64, 16384, h)) {
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
 
 const char* AppOptions::Usage() {
     return "usage: scour [--fullscreen | --windowed] [--nosound] [--nomusic] [--data-dir DIR]\n"
@@ -98,15 +107,13 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
                 return false;
             }
         } else if (a == "--frames") {
-            if (!value(v) || !ToInt(v, 1, 100000, out.frames)) {
+            if (!value(v) || !ParseWhole(v, 1, 100000, out.frames)) {
                 error = "--frames needs a whole number from 1 to 100000";
                 return false;
             }
             out.framesGiven = true;
         } else if (a == "--size") {
-            const size_t x = value(v) ? v.find('x') : std::string::npos;
-            if (x == std::string::npos || !ToInt(std::string_view(v).substr(0, x), 64, 16384, out.width) ||
-                !ToInt(std::string_view(v).substr(x + 1), 64, 16384, out.height)) {
+            if (!value(v) || !ParseSize(v, out.width, out.height)) {
                 error = "--size needs WIDTHxHEIGHT in pixels";
                 return false;
             }
@@ -115,8 +122,9 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
             const size_t comma = value(v) ? v.find(',') : std::string::npos;
             int x = 0;
             int y = 0;
-            if (comma == std::string::npos || !ToInt(std::string_view(v).substr(0, comma), 0, 16384, x) ||
-                !ToInt(std::string_view(v).substr(comma + 1), 0, 16384, y)) {
+            if (comma == std::string::npos ||
+                !ParseWhole(std::string_view(v).substr(0, comma), 0, 16384, x) ||
+                !ParseWhole(std::string_view(v).substr(comma + 1), 0, 16384, y)) {
                 error = "--tap needs X,Y in screen pixels";
                 return false;
             }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Ostrel::Cleaning {
 
@@ -33,6 +34,10 @@ struct AppOptions {
 
     // False with the reason when the arguments do not make sense.
     static bool Parse(int argc, const char* const* argv, AppOptions& out, std::string& error);
+    // A whole number from `lo` to `hi` and nothing else; `out` is left alone otherwise.
+    static bool ParseWhole(std::string_view s, int lo, int hi, int& out);
+    // "WIDTHxHEIGHT" in pixels, each from 64 to 16384; `width` and `height` are left alone otherwise.
+    static bool ParseSize(std::string_view s, int& width, int& height);
     // The short form printed after a bad option.
     static const char* Usage();
     // The whole text of --help.

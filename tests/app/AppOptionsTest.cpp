@@ -91,3 +91,24 @@ TEST(AppOptions, TheHelpNamesEveryOptionAndHowToQuit) {
     }
     EXPECT_EQ(AppOptions::VersionLine().rfind("scour ", 0), 0u);
 }
+
+TEST(AppOptions, SizesAreTwoWholeNumbersOfPixelsAndABadOneChangesNothing) {
+    struct Case {
+        const char* text;
+        bool accepted;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"1280x800", true, 1280, 800}, {"64x16384", true, 64, 16384}, {"63x800", false, 1, 2},
+        {"1280x16385", false, 1, 2},   {"1280x", false, 1, 2},        {"x800", false, 1, 2},
+        {"1280 x 800", false, 1, 2},   {"+1280x800", false, 1, 2},    {"", false, 1, 2},
+    };
+    for (const Case& c : cases) {
+        int width = 1;
+        int height = 2;
+        EXPECT_EQ(AppOptions::ParseSize(c.text, width, height), c.accepted) << c.text;
+        EXPECT_EQ(width, c.width) << c.text;
+        EXPECT_EQ(height, c.height) << c.text;
+    }
+}

@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "AppOptions.h"
 #include "AssetFolders.h"
 #include "game/GameBehaviours.h"
 #include "platform/Image.h"
@@ -25,6 +27,7 @@
 
 namespace fs = std::filesystem;
 using namespace Vantry::Platform;
+using Ostrel::Cleaning::AppOptions;
 using Ostrel::Cleaning::AssetFolders;
 
 namespace {
@@ -50,16 +53,6 @@ struct Options {
     std::vector<std::string> paths;
 };
 
-bool ParseInt(const std::string& s, int lo, int hi, int& out) {
-    int v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) {
-        return false;
-    }
-    out = v;
-    return true;
-}
-
 bool Parse(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -72,9 +65,7 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             o.assetsDir = argv[++i];
         } else if (a == "--size" && hasValue) {
             const std::string v = argv[++i];
-            const size_t x = v.find('x');
-            if (x == std::string::npos || !ParseInt(v.substr(0, x), 64, 16384, o.width) ||
-                !ParseInt(v.substr(x + 1), 64, 16384, o.height)) {
+            if (!AppOptions::ParseSize(v, o.width, o.height)) {
                 error = "--size needs WIDTHxHEIGHT in pixels, not \"" + v + "\"";
                 return false;
             }
@@ -98,7 +89,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             for (int k = 0; k < 4 && ok; ++k) {
                 const size_t comma = k < 3 ? v.find(',', from) : v.size();
                 ok = comma != std::string::npos &&
-                     ParseInt(v.substr(from, comma - from), -100000, 100000, n[k]);
+                     AppOptions::ParseWhole(std::string_view(v).substr(from, comma - from), -100000, 100000,
+                                            n[k]);
                 from = comma + 1;
             }
             if (!ok) {
