@@ -44,6 +44,11 @@ std::filesystem::path PictureCacheFolder(const AppOptions& app) {
     return DataFolder(app) / "picturecache";
 }
 
+// And its text from here, instead of laying it out again.
+std::filesystem::path TextCacheFolder(const AppOptions& app) {
+    return DataFolder(app) / "textcache";
+}
+
 RuntimeOptions MakeRuntimeOptions(const AppOptions& app, const AssetFolders& assets) {
     // Says which copy of the game runs (an installed one, the build's).
     Log::Info("game data in " + assets.roots.front().lexically_normal().string());
@@ -60,6 +65,7 @@ RuntimeOptions MakeRuntimeOptions(const AppOptions& app, const AssetFolders& ass
 int RunHeadless(const AppOptions& app, const AssetFolders& assets) {
     HeadlessBackend backend({static_cast<float>(app.width), static_cast<float>(app.height)});
     backend.SetPictureCache(PictureCacheFolder(app));
+    backend.SetTextCache(TextCacheFolder(app));
     Runtime runtime(MakeRuntimeOptions(app, assets), backend);
     Ostrel::Cleaning::RegisterAllBehaviours(runtime.Registry());
     std::string error;
@@ -93,6 +99,7 @@ int RunWindow(const AppOptions& app, const AssetFolders& assets) {
     windowOpts.width = app.sizeGiven ? app.width : window.m_width;
     windowOpts.height = app.sizeGiven ? app.height : window.m_height;
     windowOpts.pictureCache = PictureCacheFolder(app);
+    windowOpts.textCache = TextCacheFolder(app);
     std::string error;
     std::unique_ptr<IBackend> backend = CreateWindowBackend(windowOpts, error);
     if (!backend) {

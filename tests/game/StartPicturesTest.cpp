@@ -23,10 +23,14 @@ struct Start {
     HeadlessBackend::PictureWork work;
 };
 
-// The game started on a tablet's screen with its data in `data`, up to its first frame.
-Start StartGame(const fs::path& data) {
+// The game started on a tablet's screen with its data in `data`, up to its first frame; with `keepText` its
+// text is kept between starts as well.
+Start StartGame(const fs::path& data, bool keepText = false) {
     HeadlessWorld world({800, 500}, {}, data);
     world.Backend().SetPictureCache(data / "picturecache");
+    if (keepText) {
+        world.Backend().SetTextCache(data / "textcache");
+    }
     Ostrel::Cleaning::RegisterAllBehaviours(world.Rt().Registry());
     std::string error;
     EXPECT_TRUE(world.Rt().Boot(&error)) << error;
@@ -84,5 +88,43 @@ TEST(StartPictures, ALaterStartCopiesTheFirstFramesPicturesAndADamagedOneIsDrawn
     EXPECT_EQ(fourth.work.rasterised, 0) << "the damaged files were written again";
     EXPECT_EQ(fourth.work.cacheRejects, 0);
     EXPECT_EQ(fourth.firstFrame.Bytes(), first.firstFrame.Bytes());
+    fs::remove_all(data);
+}
+
+TEST(StartPictures, ALaterStartReadsItsTextBackWithTheSamePixelsAndADamagedOneIsLaidOutAgain) {
+    const fs::path data = fs::temp_directory_path() / ("scour-start-text-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+
+    const Start first = StartGame(data, true);
+    ASSERT_GT(first.work.textLaidOut, 0) << "the menu shows text";
+    EXPECT_EQ(first.work.textFromCache, 0);
+    const std::vector<fs::path> files = CacheFiles(data / "textcache");
+    ASSERT_EQ(static_cast<int>(files.size()), first.work.textLaidOut) << "every text laid out is kept";
+
+    const Start second = StartGame(data, true);
+    EXPECT_EQ(second.work.textLaidOut, 0) << "no text is laid out again";
+    EXPECT_EQ(second.work.textFromCache, first.work.textLaidOut);
+    EXPECT_EQ(second.firstFrame.Bytes(), first.firstFrame.Bytes()) << "the same pixels";
+
+    // One file cut short, another with its last pixel changed.
+    ASSERT_GE(files.size(), 2u);
+    fs::resize_file(files[0], fs::file_size(files[0]) / 2);
+    {
+        std::fstream f(files.back(), std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(-3, std::ios::end);
+        f.put('\x7f');
+    }
+    const Start third = StartGame(data, true);
+    EXPECT_EQ(third.work.textLaidOut, 2);
+    EXPECT_EQ(third.work.textFromCache, first.work.textLaidOut - 2);
+    EXPECT_EQ(third.firstFrame.Bytes(), first.firstFrame.Bytes());
+
+    const Start fourth = StartGame(data, true);
+    EXPECT_EQ(fourth.work.textLaidOut, 0) << "the damaged files were written again";
+    EXPECT_EQ(fourth.firstFrame.Bytes(), first.firstFrame.Bytes());
+
+    // The text kept does not change the pixels of a start that keeps none.
+    const fs::path bare = data / "without";
+    EXPECT_EQ(StartGame(bare).firstFrame.Bytes(), first.firstFrame.Bytes());
     fs::remove_all(data);
 }

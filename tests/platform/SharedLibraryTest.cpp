@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/curl/CurlLibrary.h"
+#include "platform/mixer/MixerLibrary.h"
+#include "platform/sdl/ImageLibrary.h"
+#include "platform/sdl/TtfLibrary.h"
 
 using Vantry::Platform::SharedLibrary;
 
@@ -50,4 +56,29 @@ TEST(SharedLibraryTest, AMissingLibraryIsNoneWithItsName) {
     std::string error;
     EXPECT_EQ(SharedLibrary::Open("libscour-not-here.so.7", error), nullptr);
     EXPECT_EQ(error.rfind("cannot open libscour-not-here.so.7", 0), 0u) << error;
+}
+
+// Each library the game opens while running: found on this machine, and a library without its functions
+// (libm) named with the first one missing.
+TEST(SharedLibraryTest, EveryOpenedLibraryIsFoundAndOneWithoutItsFunctionsSaysWhich) {
+    using namespace Vantry::Platform;
+    EXPECT_NE(MixerLibrary::Get(), nullptr);
+    EXPECT_NE(CurlLibrary::Get(), nullptr);
+    EXPECT_NE(ImageLibrary::Get(), nullptr);
+    EXPECT_NE(TtfLibrary::Get(), nullptr);
+    struct Case {
+        std::function<bool(std::string&)> load;
+        const char* missing;
+    };
+    const std::vector<Case> cases = {
+        {[](std::string& e) { return MixerLibrary::Load("libm.so.6", e) != nullptr; }, "Mix_OpenAudio"},
+        {[](std::string& e) { return CurlLibrary::Load("libm.so.6", e) != nullptr; }, "curl_global_init"},
+        {[](std::string& e) { return ImageLibrary::LoadLibrary("libm.so.6", e) != nullptr; }, "IMG_Load"},
+        {[](std::string& e) { return TtfLibrary::Load("libm.so.6", e) != nullptr; }, "TTF_Init"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(c.load(error));
+        EXPECT_EQ(error, std::string("libm.so.6 has no function ") + c.missing);
+    }
 }

@@ -58,6 +58,9 @@ bool HeadlessBackend::Capture(const Stage& stage, Picture& out, std::string* err
             m_canvas->Renderer().SpriteTextures().SetDiskCache(
                 std::make_unique<PictureDiskCache>(m_pictureCache));
         }
+        if (!m_textCache.empty()) {
+            m_canvas->Renderer().TextTextures().SetDiskCache(std::make_unique<PictureDiskCache>(m_textCache));
+        }
     }
     return m_canvas->Render(stage, out, error);
 }
@@ -83,6 +86,11 @@ HeadlessBackend::PictureWork HeadlessBackend::PictureCounts() const {
         work.fromCache = disk->Loads();
         work.cacheRejects = disk->Rejects();
         work.cacheStores = disk->Stores();
+    }
+    const TextTextureCache& texts = m_canvas->Renderer().TextTextures();
+    work.textLaidOut = texts.LayoutCount();
+    if (const PictureDiskCache* disk = texts.DiskCache()) {
+        work.textFromCache = disk->Loads();
     }
     return work;
 }

@@ -45,6 +45,8 @@ public:
     // Keeps rasterised pictures in `folder` between runs, as the window does; empty keeps none. Applies
     // from the next renderer made (the first picture, or one at a new screen size).
     void SetPictureCache(std::filesystem::path folder) { m_pictureCache = std::move(folder); }
+    // Keeps rendered text in `folder` between runs, as the window does; empty keeps none. Applies as above.
+    void SetTextCache(std::filesystem::path folder) { m_textCache = std::move(folder); }
     // What the pictures drawn so far by the current renderer cost.
     struct PictureWork {
         // Vector files rasterised.
@@ -53,12 +55,16 @@ public:
         int fromCache = 0;
         int cacheRejects = 0;
         int cacheStores = 0;
+        // Texts laid out by SDL2_ttf, and read back from the text's disk cache.
+        int textLaidOut = 0;
+        int textFromCache = 0;
     };
     PictureWork PictureCounts() const;
 
 private:
     Vector2 m_screen;
     std::filesystem::path m_pictureCache;
+    std::filesystem::path m_textCache;
     std::vector<InputEvent> m_queue;
     std::unique_ptr<SoftwareCanvas> m_canvas;
 };

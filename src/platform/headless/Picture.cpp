@@ -1,10 +1,10 @@
 #include "platform/headless/Picture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/SdlPtr.h"
 
 namespace Vantry::Platform {
@@ -43,7 +43,8 @@ bool Picture::SavePng(const std::string& path, std::string* error) const {
     // The surface only borrows the bytes; IMG_SavePNG does not write to them.
     SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint8_t*>(m_bytes.data()), m_width, m_height, 32, m_width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    const ImageLibrary* image = ImageLibrary::Get();
+    if (!surface || image == nullptr || image->SavePNG(surface.get(), path.c_str()) != 0) {
         if (error != nullptr) {
             *error = path + ": " + SDL_GetError();
         }
@@ -53,7 +54,8 @@ bool Picture::SavePng(const std::string& path, std::string* error) const {
 }
 
 bool Picture::LoadPng(const std::string& path, Picture& out, std::string* error) {
-    SdlPtr<SDL_Surface> loaded(IMG_Load(path.c_str()));
+    const ImageLibrary* image = ImageLibrary::Get();
+    SdlPtr<SDL_Surface> loaded(image != nullptr ? image->Load(path.c_str()) : nullptr);
     SdlPtr<SDL_Surface> rgba;
     if (loaded) {
         rgba.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -82,6 +82,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
         b->m_stageRenderer->SpriteTextures().SetDiskCache(
             std::make_unique<PictureDiskCache>(options.pictureCache));
     }
+    if (!options.textCache.empty()) {
+        b->m_stageRenderer->TextTextures().SetDiskCache(
+            std::make_unique<PictureDiskCache>(options.textCache));
+    }
     Log::Info("window " + std::to_string(w) + "x" + std::to_string(h) + ", renderer " + b->m_rendererName);
     return b;
 }

@@ -13,6 +13,8 @@ struct SdlBackendOptions {
     bool vsync = true;
     // Where rasterised pictures are kept between runs; empty keeps none.
     std::filesystem::path pictureCache;
+    // Where rendered text is kept between runs, in the same form; empty keeps none.
+    std::filesystem::path textCache;
 };
 
 }  // namespace Vantry::Platform

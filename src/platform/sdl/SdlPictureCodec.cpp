@@ -1,10 +1,10 @@
 #include "platform/sdl/SdlPictureCodec.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <system_error>
 
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/SdlPtr.h"
 
 namespace Vantry::Platform {
@@ -15,13 +15,15 @@ bool SdlPictureCodec::WritePng(std::string_view bytes, const std::filesystem::pa
         error = "no picture";
         return false;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SdlPtr<SDL_Surface> surface(rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr);
+    const ImageLibrary* image = ImageLibrary::Get();
+    SDL_RWops* rw =
+        image != nullptr ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr;
+    SdlPtr<SDL_Surface> surface(rw != nullptr ? image->Load_RW(rw, 1) : nullptr);
     if (!surface) {
         error = std::string("the picture does not decode: ") + SDL_GetError();
         return false;
     }
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    if (image->SavePNG(surface.get(), file.c_str()) != 0) {
         error = std::string("the picture cannot be written: ") + SDL_GetError();
         std::error_code ec;
         std::filesystem::remove(file, ec);
@@ -31,7 +33,8 @@ bool SdlPictureCodec::WritePng(std::string_view bytes, const std::filesystem::pa
 }
 
 std::optional<PictureSize> SdlPictureCodec::Decodes(const std::filesystem::path& file) {
-    SdlPtr<SDL_Surface> surface(IMG_Load(file.c_str()));
+    const ImageLibrary* image = ImageLibrary::Get();
+    SdlPtr<SDL_Surface> surface(image != nullptr ? image->Load(file.c_str()) : nullptr);
     if (!surface || surface->w <= 0 || surface->h <= 0) {
         return std::nullopt;
     }

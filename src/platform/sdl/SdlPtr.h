@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <memory>
 
@@ -13,7 +12,6 @@ struct SdlDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
 };
 
 template <class T>

@@ -1,13 +1,12 @@
 #include "platform/sdl/SpriteTextureCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
+#include "platform/sdl/ImageLibrary.h"
 
 namespace Vantry::Platform {
 
@@ -48,7 +47,8 @@ SpriteTextureCache::Made SpriteTextureCache::Decode(const Sprite& sprite, float 
         const float width = std::max(1.0f, std::ceil(sprite.NativeSize().x * scale));
         return VectorPicture(sprite, static_cast<int>(width), 0);
     }
-    return MakeTexture(SdlPtr<SDL_Surface>(IMG_Load(sprite.File().c_str())));
+    const ImageLibrary* image = ImageLibrary::Get();
+    return MakeTexture(SdlPtr<SDL_Surface>(image != nullptr ? image->Load(sprite.File().c_str()) : nullptr));
 }
 
 SpriteTextureCache::Made SpriteTextureCache::VectorPicture(const Sprite& sprite, int width, int height) {
@@ -71,9 +71,13 @@ SpriteTextureCache::Made SpriteTextureCache::VectorPicture(const Sprite& sprite,
             return MakeTexture(std::move(surface), &kept.opaque);
         }
     }
+    // Only a picture not in the disk cache opens SDL2_image.
+    const ImageLibrary* image = ImageLibrary::Get();
     SdlPtr<SDL_Surface> surface;
-    if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
-        surface.reset(IMG_LoadSizedSVG_RW(rw, width, height));
+    SDL_RWops* rw =
+        image != nullptr ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    if (rw != nullptr) {
+        surface.reset(image->LoadSizedSVG_RW(rw, width, height));
         SDL_RWclose(rw);
     }
     ++m_rasterised;

@@ -1,8 +1,13 @@
 #include "platform/sdl/TextTextureCache.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/sdl/PictureDiskCache.h"
+#include "platform/sdl/TtfLibrary.h"
 
 namespace Vantry::Platform {
 
@@ -11,29 +16,51 @@ namespace {
 constexpr int kOpenSize = 32;
 // Eviction looks at the whole cache only this often.
 constexpr long kEvictionInterval = 60;
+// What SDL2_ttf renders blended text in, and so what is kept on disk.
+constexpr Uint32 kTextFormat = SDL_PIXELFORMAT_ARGB8888;
+
+template <class T>
+void AppendBytes(std::string& out, T value) {
+    char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    out.append(bytes, sizeof value);
+}
 }  // namespace
 
-TextTextureCache::TextTextureCache(SDL_Renderer* renderer, std::string regularFont, std::string boldFont)
-    : m_renderer(renderer), m_fontFiles{std::move(regularFont), std::move(boldFont)} {
-    m_ttfReady = TTF_Init() == 0;
-    if (!m_ttfReady) {
-        Log::Warning(std::string("text cannot be drawn: ") + TTF_GetError());
-    }
+void TextTextureCache::FontCloser::operator()(TTF_Font* f) const {
+    ttf->CloseFont(f);
 }
+
+TextTextureCache::TextTextureCache(SDL_Renderer* renderer, std::string regularFont, std::string boldFont)
+    : m_renderer(renderer), m_fontFiles{std::move(regularFont), std::move(boldFont)} {}
 
 TextTextureCache::~TextTextureCache() {
     m_entries.clear();
     m_fonts[0].reset();
     m_fonts[1].reset();
-    if (m_ttfReady) {
-        TTF_Quit();
+    if (m_ttf != nullptr) {
+        m_ttf->Quit();
     }
+}
+
+bool TextTextureCache::Ready() {
+    if (!std::exchange(m_ttfTried, true)) {
+        // None is said once by the library's own loading.
+        const TtfLibrary* ttf = TtfLibrary::Get();
+        if (ttf != nullptr && ttf->Init() != 0) {
+            Log::Warning(std::string("text cannot be drawn: ") + TTF_GetError());
+        } else {
+            m_ttf = ttf;
+        }
+    }
+    return m_ttf != nullptr;
 }
 
 TTF_Font* TextTextureCache::Font(bool bold) {
     const int i = bold ? 1 : 0;
-    if (!m_fonts[i] && !m_fontFailed[i] && m_ttfReady) {
-        m_fonts[i].reset(TTF_OpenFont(m_fontFiles[i].c_str(), kOpenSize));
+    if (!m_fonts[i] && !m_fontFailed[i] && Ready()) {
+        m_fonts[i] = std::unique_ptr<TTF_Font, FontCloser>(m_ttf->OpenFont(m_fontFiles[i].c_str(), kOpenSize),
+                                                           FontCloser{m_ttf});
         if (!m_fonts[i]) {
             m_fontFailed[i] = true;
             Log::Warning("cannot open font " + m_fontFiles[i] + ": " + TTF_GetError());
@@ -54,21 +81,79 @@ std::string_view TextTextureCache::Drawn(std::string_view text) {
     return text.substr(0, end);
 }
 
+bool TextTextureCache::FontDigest(bool bold, uint64_t& digest) {
+    const int i = bold ? 1 : 0;
+    if (!m_fontDigested[i] && !m_fontUnreadable[i]) {
+        const std::optional<std::string> bytes = ReadWholeFile(m_fontFiles[i]);
+        if (!bytes) {
+            m_fontUnreadable[i] = true;
+            return false;
+        }
+        // Eight bytes a step: a font is hundreds of kilobytes, read once a run.
+        uint64_t h = 0x9E3779B97F4A7C15ull ^ bytes->size();
+        size_t at = 0;
+        for (; at + 8 <= bytes->size(); at += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes->data() + at, 8);
+            h = ((h ^ word) * 0x100000001B3ull);
+            h ^= h >> 29;
+        }
+        for (; at < bytes->size(); ++at) {
+            h = (h ^ static_cast<unsigned char>((*bytes)[at])) * 0x100000001B3ull;
+        }
+        m_fontDigests[i] = h;
+        m_fontDigested[i] = true;
+    }
+    digest = m_fontDigests[i];
+    return m_fontDigested[i];
+}
+
+SdlPtr<SDL_Surface> TextTextureCache::Layout(const KeyView& key, SDL_Color color) {
+    TTF_Font* font = Font(key.bold);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    m_ttf->SetFontSize(font, key.size);
+    m_ttf->SetFontWrappedAlign(font, static_cast<int>(key.align));
+    const std::string s(key.text);
+    SdlPtr<SDL_Surface> surface(
+        m_ttf->RenderUTF8_Blended_Wrapped(font, s.c_str(), color, static_cast<Uint32>(key.wrap)));
+    ++m_renders;
+    ++m_layouts;
+    return surface;
+}
+
 void TextTextureCache::Render(const KeyView& key, SDL_Color color, Rendered& out) {
     out.texture.reset();
     out.width = 0;
     out.height = 0;
     out.color = SDL_Color{color.r, color.g, color.b, 255};
-    TTF_Font* font = Font(key.bold);
-    if (font == nullptr) {
-        return;
+    uint64_t digest = 0;
+    const bool kept = m_disk != nullptr && FontDigest(key.bold, digest);
+    PictureDiskCache::Key diskKey;
+    SdlPtr<SDL_Surface> surface;
+    if (kept) {
+        // Everything the pixels depend on; the bold font's bytes stand for the weight.
+        std::string what = "text\n";
+        AppendBytes(what, digest);
+        AppendBytes(what, static_cast<int32_t>(key.size));
+        AppendBytes(what, static_cast<int32_t>(key.wrap));
+        AppendBytes(what, static_cast<int32_t>(key.align));
+        what +=
+            {static_cast<char>(out.color.r), static_cast<char>(out.color.g), static_cast<char>(out.color.b)};
+        what += key.text;
+        diskKey = PictureDiskCache::KeyOf(what, 0, 0, kTextFormat);
+        surface = m_disk->Load(diskKey);
+        if (surface) {
+            ++m_renders;
+        }
     }
-    TTF_SetFontSize(font, key.size);
-    TTF_SetFontWrappedAlign(font, static_cast<int>(key.align));
-    const std::string s(key.text);
-    SdlPtr<SDL_Surface> surface(
-        TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), out.color, static_cast<Uint32>(key.wrap)));
-    ++m_renders;
+    if (!surface) {
+        surface = Layout(key, out.color);
+        if (surface && kept && surface->format->format == kTextFormat) {
+            m_disk->Store(diskKey, *surface);
+        }
+    }
     if (surface) {
         out.texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
         out.width = surface->w;

@@ -3,18 +3,24 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
 
+#include "platform/sdl/PictureDiskCache.h"
 #include "platform/sdl/SdlPtr.h"
 
 namespace Vantry::Platform {
 
+struct TtfLibrary;
+
 // Rendered lines of text for one SDL renderer. Text is rendered in the colour it is first drawn in, which
 // copies fastest; once its colour changes it is rendered white and tinted when drawn, so that a colour that
 // keeps changing costs one rendering more, not one every frame. A texture unused for a while is dropped.
+// With a disk cache, each rendering is kept there for later runs, found by the font's bytes, the text, its
+// size, wrap width, alignment, colour and pixel format; SDL2_ttf is opened only when one is not there.
 class TextTextureCache {
 public:
     static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -57,9 +63,15 @@ public:
     // Drops the textures not used for kKeepFrames frames before `frame`.
     void EvictUnused(long frame);
 
+    // Keeps renderings on disk for later runs and takes them from there; none keeps nothing.
+    void SetDiskCache(std::unique_ptr<PictureDiskCache> cache) { m_disk = std::move(cache); }
+    PictureDiskCache* DiskCache() const { return m_disk.get(); }
+
     size_t Size() const { return m_entries.size(); }
-    // How many times text was rendered.
+    // How many times text was rendered, read back from the disk cache included.
     int RenderCount() const { return m_renders; }
+    // How many of those were laid out by SDL2_ttf.
+    int LayoutCount() const { return m_layouts; }
     // The part of `text` that is drawn.
     static std::string_view Drawn(std::string_view text);
 
@@ -91,14 +103,30 @@ private:
                                                                      static_cast<int>(k.align));
         }
     };
+    struct FontCloser {
+        const TtfLibrary* ttf;
+        void operator()(TTF_Font* f) const;
+    };
+    // Opens SDL2_ttf the first time; false (said once) when it cannot.
+    bool Ready();
     TTF_Font* Font(bool bold);
+    // The rendering as SDL2_ttf lays it out; none when it cannot.
+    SdlPtr<SDL_Surface> Layout(const KeyView& key, SDL_Color color);
+    // A digest of the font file's bytes, read once; false when the file cannot be read.
+    bool FontDigest(bool bold, uint64_t& digest);
     void Render(const KeyView& key, SDL_Color color, Rendered& out);
 
     SDL_Renderer* m_renderer;
     std::string m_fontFiles[2];
-    SdlPtr<TTF_Font> m_fonts[2];
+    std::unique_ptr<TTF_Font, FontCloser> m_fonts[2];
     bool m_fontFailed[2] = {false, false};
-    bool m_ttfReady = false;
+    uint64_t m_fontDigests[2] = {0, 0};
+    bool m_fontDigested[2] = {false, false};
+    bool m_fontUnreadable[2] = {false, false};
+    const TtfLibrary* m_ttf = nullptr;
+    bool m_ttfTried = false;
+    std::unique_ptr<PictureDiskCache> m_disk;
+    int m_layouts = 0;
     std::map<Key, Rendered, Less> m_entries;
     long m_lastEviction = 0;
     int m_renders = 0;

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/headless/SoftwareCanvas.h"
 #include "platform/render/RenderScene.h"
+#include "platform/sdl/PictureDiskCache.h"
 #include "platform/sdl/TextTextureCache.h"
 #include "testkit/ImageCompare.h"
 
@@ -222,4 +229,46 @@ TEST(TextRendering, TheCutFallsBetweenCharacters) {
     EXPECT_EQ(TextTextureCache::Drawn("short"), "short");
     const std::string exact(TextTextureCache::kMaxDrawnBytes + 1, 'b');
     EXPECT_EQ(TextTextureCache::Drawn(exact).size(), TextTextureCache::kMaxDrawnBytes);
+}
+
+// A text kept on disk is read back only for the same font, text, size, wrap width, alignment and colour.
+TEST(TextRendering, AKeptTextIsReadBackOnlyForEverythingItWasRenderedWith) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("scour-text-keys-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    using LA = TextTextureCache::LineAlign;
+    struct Ask {
+        const char* what;
+        std::string text = "scrub";
+        int size = 20;
+        bool bold = false;
+        int wrap = 0;
+        LA align = LA::Left;
+        SDL_Color color{10, 20, 30, 255};
+    };
+    // How many layouts a fresh cache over the folder makes for an ask.
+    auto layouts = [&folder](const Ask& a) {
+        TextTextureCache cache(nullptr);
+        cache.SetDiskCache(std::make_unique<PictureDiskCache>(folder));
+        cache.Get(a.text, a.size, a.bold, a.wrap, a.align, 1, a.color);
+        EXPECT_EQ(cache.RenderCount(), 1);
+        return cache.LayoutCount();
+    };
+    const Ask base{"as kept"};
+    ASSERT_EQ(layouts(base), 1);
+    ASSERT_EQ(layouts(base), 0) << "read back";
+    std::vector<Ask> others(7, base);
+    others[0].what = "another text", others[0].text = "scrub!";
+    others[1].what = "another size", others[1].size = 21;
+    others[2].what = "the bold font", others[2].bold = true;
+    others[3].what = "another wrap width", others[3].wrap = 300;
+    others[4].what = "another alignment", others[4].align = LA::Center;
+    others[5].what = "another colour", others[5].color.b = 31;
+    others[6].what = "the alpha alone differs", others[6].color.a = 7;
+    for (size_t i = 0; i < others.size(); ++i) {
+        SCOPED_TRACE(others[i].what);
+        EXPECT_EQ(layouts(others[i]), i + 1 == others.size() ? 0 : 1)
+            << "the alpha is ignored when rendering";
+    }
+    std::filesystem::remove_all(folder);
 }
