@@ -9,15 +9,22 @@
 
 namespace Vantry::Platform {
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    // Non-blocking open: a named pipe put in the file's place must not hang the game.
+int OpenRegularFile(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return std::nullopt;
+        return -1;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    const int fd = OpenRegularFile(file);
+    if (fd < 0) {
         return std::nullopt;
     }
     std::string text;

@@ -1,8 +1,13 @@
 #include "platform/sdl/TextTextureCache.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -18,6 +23,66 @@ constexpr int kOpenSize = 32;
 constexpr long kEvictionInterval = 60;
 // What SDL2_ttf renders blended text in, and so what is kept on disk.
 constexpr Uint32 kTextFormat = SDL_PIXELFORMAT_ARGB8888;
+
+uint64_t Mix(uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
+}
+
+// A digest of a file's bytes; none when it cannot be read. A font is hundreds of kilobytes, read once a
+// run at every start: four running sums of 8-byte words, a chunk at a time, cost little next to that.
+std::optional<uint64_t> DigestOfFile(const std::string& path) {
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    constexpr size_t kChunk = 64 * 1024;
+    std::vector<unsigned char> chunk(kChunk);
+    uint64_t lanes[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 1};
+    uint64_t total = 0;
+    bool failed = false;
+    for (;;) {
+        // A chunk filled whole, but at the end of the file, so that words always start at the same bytes.
+        size_t filled = 0;
+        while (filled < kChunk) {
+            const ssize_t n = ::read(fd, chunk.data() + filled, kChunk - filled);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                failed = n < 0;
+                break;
+            }
+            filled += static_cast<size_t>(n);
+        }
+        if (failed) {
+            break;
+        }
+        size_t at = 0;
+        for (; at + 32 <= filled; at += 32) {
+            for (int l = 0; l < 4; ++l) {
+                uint64_t word;
+                std::memcpy(&word, chunk.data() + at + 8 * l, 8);
+                lanes[l] = lanes[l] * 0x100000001B3ull + word;
+            }
+        }
+        for (; at < filled; ++at) {
+            lanes[3] = lanes[3] * 0x100000001B3ull + chunk[at];
+        }
+        total += filled;
+        if (filled < kChunk) {
+            break;
+        }
+    }
+    ::close(fd);
+    if (failed) {
+        return std::nullopt;
+    }
+    return Mix(Mix(Mix(Mix(lanes[0] ^ total) ^ lanes[1]) ^ lanes[2]) ^ lanes[3]);
+}
 
 template <class T>
 void AppendBytes(std::string& out, T value) {
@@ -84,25 +149,10 @@ std::string_view TextTextureCache::Drawn(std::string_view text) {
 bool TextTextureCache::FontDigest(bool bold, uint64_t& digest) {
     const int i = bold ? 1 : 0;
     if (!m_fontDigested[i] && !m_fontUnreadable[i]) {
-        const std::optional<std::string> bytes = ReadWholeFile(m_fontFiles[i]);
-        if (!bytes) {
-            m_fontUnreadable[i] = true;
-            return false;
-        }
-        // Eight bytes a step: a font is hundreds of kilobytes, read once a run.
-        uint64_t h = 0x9E3779B97F4A7C15ull ^ bytes->size();
-        size_t at = 0;
-        for (; at + 8 <= bytes->size(); at += 8) {
-            uint64_t word;
-            std::memcpy(&word, bytes->data() + at, 8);
-            h = ((h ^ word) * 0x100000001B3ull);
-            h ^= h >> 29;
-        }
-        for (; at < bytes->size(); ++at) {
-            h = (h ^ static_cast<unsigned char>((*bytes)[at])) * 0x100000001B3ull;
-        }
-        m_fontDigests[i] = h;
-        m_fontDigested[i] = true;
+        const std::optional<uint64_t> d = DigestOfFile(m_fontFiles[i]);
+        m_fontUnreadable[i] = !d;
+        m_fontDigested[i] = d.has_value();
+        m_fontDigests[i] = d.value_or(0);
     }
     digest = m_fontDigests[i];
     return m_fontDigested[i];

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -270,5 +271,29 @@ TEST(TextRendering, AKeptTextIsReadBackOnlyForEverythingItWasRenderedWith) {
         EXPECT_EQ(layouts(others[i]), i + 1 == others.size() ? 0 : 1)
             << "the alpha is ignored when rendering";
     }
+    std::filesystem::remove_all(folder);
+}
+
+// The font's bytes are part of what a kept text is found by: another font file of the same name is laid
+// out afresh.
+TEST(TextRendering, AKeptTextIsLaidOutAgainWhenTheFontFileChanges) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("scour-text-font-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto font = folder / "font.ttf";
+    std::filesystem::copy_file(TextTextureCache::kRegularFont, font);
+    auto layouts = [&] {
+        TextTextureCache cache(nullptr, font.string(), font.string());
+        cache.SetDiskCache(std::make_unique<PictureDiskCache>(folder / "kept"));
+        cache.Get("scrub", 20, false, 0, TextTextureCache::LineAlign::Left, 1);
+        return cache.LayoutCount();
+    };
+    ASSERT_EQ(layouts(), 1);
+    ASSERT_EQ(layouts(), 0);
+    // One byte more at the end: the font still opens, and its bytes are not the ones kept.
+    std::ofstream(font, std::ios::binary | std::ios::app).put('\0');
+    EXPECT_EQ(layouts(), 1);
+    EXPECT_EQ(layouts(), 0);
     std::filesystem::remove_all(folder);
 }
