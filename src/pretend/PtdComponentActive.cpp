@@ -14,6 +14,11 @@ void PtdComponentActive::InitComponent(Core::ISceneStarter& /*sceneStarter*/,
 
 void PtdComponentActive::Reinit() {
     m_isActive = !m_isInactive;
+    // Written as every other change is: a flag an event wrote earlier would come back with the next load.
+    if (Owner() != nullptr) {
+        Owner()->ObjectData().InsertPair(
+            KVData(SaveKeys::IsActive + ComponentId(), std::string(m_isActive ? "1" : "0")));
+    }
 }
 
 void PtdComponentActive::OnLoaded() {

@@ -176,7 +176,7 @@ TEST_F(GameControllerTest, ActivationPatternsSwitchAndAreWrittenToTheRecord) {
     a1->Reinit();
     EXPECT_FALSE(a1->IsActive());
     EXPECT_TRUE(a->ObjectData().TryGetInt("active1", v));
-    EXPECT_EQ(v, 1);
+    EXPECT_EQ(v, 0) << "the record follows the reset, or a load would switch it back on";
 }
 
 TEST_F(GameControllerTest, PatternsRewrittenWhileTheSceneRunsAreHeardAsRewritten) {

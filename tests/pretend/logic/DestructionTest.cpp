@@ -7,6 +7,7 @@
 #include "platform/Node.h"
 #include "pretend/PtdObject.h"
 #include "pretend/logic/LogicBehaviours.h"
+#include "pretend/logic/PtdCounter.h"
 #include "pretend/logic/PtdDestroyer.h"
 #include "pretend/logic/PtdDestructionController.h"
 #include "pretend/logic/PtdRespawnable.h"
@@ -156,6 +157,31 @@ TEST_F(DestructionTest, AToyFreedWhileSwallowedIsForgotten) {
 }  // namespace
 
 // Whether the toy can respawn.
+TEST_F(DestructionTest, AComponentARespawnSwitchedBackOnIsSavedOn) {
+    // The toy's counter starts on, is switched off by an event, and the respawn switches it on again.
+    const std::string more = R"(, {"type": "PtdRespawnable", "m_respawnTime": 0.5},
+        {"type": "PtdCounter", "m_activateEvs": [{"m_type": 1, "m_eventId": "ev_off", "m_flag": false}]})";
+    Load(more, "[" + Eat(0) + "]", true);
+    const auto counterOn = [&] {
+        return Obj("Toy")->ComponentSystem().GetComponent<Vantry::Pretend::PtdCounter>()->IsActive();
+    };
+    gc->BroadcastEvent(nullptr, Vantry::Pretend::BaseSenderEv("ev_off"));
+    ASSERT_FALSE(counterOn());
+    DragTo("Toy", {210, -60}, kDt);
+    for (int frame = 0; frame < 40 && !Obj("Toy")->IsDestroyed(); ++frame) {
+        world.Step(1, kDt);
+    }
+    ASSERT_TRUE(Obj("Toy")->IsDestroyed());
+    for (int frame = 0; frame < 200 && Obj("Toy")->IsDestroyed(); ++frame) {
+        world.Step(1, kDt);
+    }
+    ASSERT_FALSE(Obj("Toy")->IsDestroyed()) << "back at its place";
+    ASSERT_TRUE(counterOn()) << "the respawn set it back";
+    gc->Save();
+    Load(more, "[" + Eat(0) + "]", true);
+    EXPECT_TRUE(counterOn()) << "saved as the child last saw it";
+}
+
 class SavedDestructionTest : public DestructionTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(SavedDestructionTest, ASwallowedToyIsStillGoneAfterASaveAndALoadAndARespawnableOneComesBackHome) {
