@@ -88,7 +88,9 @@ bool PtdPoolable::HasItem(const PtdObject* obj) const {
 void PtdPoolable::UpdateComponent(float /*dt*/) {
     for (size_t i = 0; i < m_items.size(); ++i) {
         PoolItemData& item = m_items[i];
-        if (!item.IsReleased() || item.m_item == nullptr || !item.m_item->IsDestroyed()) {
+        // Also one still in the pool: shown there, it can be taken and swallowed without being handed
+        // out, and neither the pool nor a respawn would ever bring it back.
+        if (item.m_item == nullptr || !item.m_item->IsDestroyed()) {
             continue;
         }
         item.m_item->SetDestroyed(false);

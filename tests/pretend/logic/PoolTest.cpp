@@ -130,6 +130,42 @@ TEST_F(PoolTest, HandedOutObjectsSurviveASaveAndAReloadAndUnknownIdsAreDropped) 
     EXPECT_EQ(Saved(), (std::vector<std::string>{"Soap0", "Soap2", "Soap1"}));
 }
 
+// A shelf whose soaps stand shown in it until they are handed out.
+const std::string kShownShelf = Soap(0) + Soap(1) + R"(
+  {"name": "Shelf", "rect": {"size": [100, 100]},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdPoolable", "m_showOnStart": true,
+     "m_poolEvs": [{"m_type": 1, "m_eventId": "give"}],
+     "m_items": [{"m_item": "Scene/Main/Soap0", "m_onReleaseEv": {"m_eventId": "out0"}},
+                 {"m_item": "Scene/Main/Soap1", "m_onReleaseEv": {"m_eventId": "out1"}}],
+     "m_hasRetainEv": true, "m_retainEv": {"m_eventId": "back"}}]},)";
+
+TEST(ShownPoolTest, ASoapTakenStraightOffTheShelfAndDestroyedIsBackInItsPlaceAtOnce) {
+    LogicWorld w;
+    std::string error;
+    ASSERT_TRUE(w.Load(kShownShelf, &error)) << error;
+    PtdObject* soap = w.Gc()->GetObjectById("Soap0");
+    Node& node = soap->GetNode();
+    ASSERT_TRUE(node.IsActiveSelf()) << "shown in the pool";
+    // Taken by a finger without being handed out, and swallowed.
+    node.SetParent(&w.Gc()->GetObjectById("Shelf")->GetNode(), true);
+    node.Rect().SetAnchoredPosition({5, 5});
+    node.Rect().SetLocalScale({0, 0});
+    soap->SetDestroyed(true);
+    w.world.Step(1, 0.125f);
+    EXPECT_FALSE(soap->IsDestroyed());
+    EXPECT_EQ(node.Parent()->Name(), "Main");
+    EXPECT_EQ(node.Rect().AnchoredPosition(), Vector2(-200, 200));
+    EXPECT_EQ(node.Rect().LocalScale(), Vector2(1, 1));
+    EXPECT_TRUE(node.IsActiveSelf());
+    EXPECT_EQ(w.Heard("back").size(), 1u);
+    // Handed out afterwards it is a whole soap that comes out.
+    w.Send("give");
+    EXPECT_EQ(w.Heard("out"), (std::vector<std::string>{"out0"}));
+    w.world.Step(1, 0.125f);
+    EXPECT_TRUE(w.Comp<PtdPoolable>("Shelf")->m_items[0].IsReleased());
+    EXPECT_EQ(node.Rect().LocalScale(), Vector2(1, 1));
+}
+
 // A sign whose picture is named by the end of "load_..." events.
 const char* kSign = R"(
   {"name": "Sign", "rect": {"size": [30, 30]}, "image": {},
