@@ -47,6 +47,11 @@ void ClonePools::BuildPool(Node* reference, Node* container, int count, std::vec
                             " copies: it gets " + std::to_string(kMaxCopies));
         count = kMaxCopies;
     }
+    // Inside the reference every new copy would copy all the copies made before it.
+    if (container != nullptr && (container == reference || reference->IsAncestorOf(container))) {
+        Platform::Log::Info("copies of " + reference->Name() + " cannot go inside it: they go beside it");
+        container = nullptr;
+    }
     Platform::Stage* stage = reference->GetStage();
     freeStack.push_back(reference);
     reference->SetActive(false);

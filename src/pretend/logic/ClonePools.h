@@ -33,7 +33,8 @@ public:
 
     // `count` hidden copies pushed onto `freeStack`: the reference itself first, then copies named after it
     // with 1, 2 … made children of `container` (copy count - 1 ends on top and is used first). At most
-    // `kMaxCopies`, logged when the scene asks for more.
+    // `kMaxCopies`, logged when the scene asks for more; beside the reference when there is no container or
+    // it lies inside the reference.
     static void BuildPool(Platform::Node* reference, Platform::Node* container, int count,
                           std::vector<Platform::Node*>& freeStack);
 

@@ -1,6 +1,7 @@
 #include "pretend/logic/PtdSelectionBase.h"
 
 #include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
@@ -44,7 +45,14 @@ void PtdSelectionBase::BuildItems() {
         return;
     }
     const std::vector<const Platform::Sprite*>& sprites = runtime->GetResources().GetSprites(m_spriteFolder);
-    for (size_t i = 0; i < sprites.size(); ++i) {
+    // A copy of a reference that holds the area would hold every copy made before it, and the palette too.
+    const bool holdsArea = m_reference == m_selectionArea || m_reference->IsAncestorOf(m_selectionArea);
+    if (holdsArea && sprites.size() > 1) {
+        Platform::Log::Info(
+            "selection on " + GetNode().Name() +
+            " has its own area as reference, or a node holding it: only the reference is shown");
+    }
+    for (size_t i = 0; i < sprites.size() && !(holdsArea && i > 0); ++i) {
         Node* item = i == 0 ? m_reference : stage->Instantiate(*m_reference, m_selectionArea);
         if (item == nullptr) {
             continue;

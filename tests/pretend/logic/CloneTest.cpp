@@ -483,4 +483,46 @@ TEST(ClonePoolSizeTest, APoolSizeBeyondAnyRoomIsHeldToTheLimitAndTheLastCopyOutI
     EXPECT_EQ(w.Heard("pad_full").size(), 1u);
 }
 
+// Copies whose container is the reference itself, or lies inside it: each new copy would copy every copy
+// made before it.
+const char* kCopiesInTheReference = R"(
+  {"name": "Board", "rect": {"size": [400, 400]},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdCloneable", "m_reference": "Scene/Main/Board/Sticker",
+     "m_cloneArea": "Scene/Main/Board/Sticker", "m_spriteFolders": ["sprites/logic/stickers"], "m_maxCount": 6}],
+   "children": [{"name": "Sticker", "rect": {"size": [10, 10]}, "image": {"hitTest": false}}]},
+  {"name": "Pad", "rect": {"pos": [0, 250], "size": [300, 200]}, "image": {},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdTapCloneableCore", "m_tapCloneable": ["Scene/Main/Pad"],
+     "m_reference": "Scene/Main/Pad", "m_spriteFolders": ["sprites/logic/stickers"], "m_maxCount": 6},
+     {"type": "PtdTapCloneable"}]},
+  {"name": "Tube", "rect": {"pos": [0, -150], "size": [300, 300]}, "image": {},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdStackCloner", "m_creamRef": "Scene/Main/Tube/Pile",
+     "m_maxItem": 6, "m_spriteFolder": "sprites/logic/cream", "m_creamContainer": "Scene/Main/Tube/Pile/Inside"}],
+   "children": [{"name": "Pile", "rect": {"size": [100, 100]}, "children": [{"name": "Inside"}]}]},)";
+
+// Nodes in the subtree of `node` (itself included) whose name begins with `prefix`.
+int CountNamed(const Node& node, const std::string& prefix) {
+    int n = node.Name().rfind(prefix, 0) == 0 ? 1 : 0;
+    for (const auto& child : node.Children()) {
+        n += CountNamed(*child, prefix);
+    }
+    return n;
+}
+
+TEST(ClonePoolSizeTest, AContainerInsideTheReferenceGetsNoCopiesOfCopies) {
+    LogicWorld w;
+    std::string error;
+    ASSERT_TRUE(w.Load(kCopiesInTheReference, &error)) << error;
+    const Node& main = *w.world.GetStage().Find("Scene/Main");
+    EXPECT_EQ(w.Comp<PtdCloneable>("Board")->Items().size(), 6u);
+    EXPECT_EQ(w.Comp<PtdTapCloneableCore>("Pad")->Items().size(), 6u);
+    EXPECT_EQ(w.Comp<PtdStackCloner>("Tube")->Pools().size(), 6u);
+    EXPECT_EQ(CountNamed(main, "Sticker"), 6) << "the reference and five copies, none inside another";
+    EXPECT_EQ(CountNamed(main, "Pad"), 6);
+    EXPECT_EQ(CountNamed(main, "Pile"), 6);
+    for (const char* copy : {"Scene/Main/Board/Sticker5", "Scene/Main/Pad5", "Scene/Main/Tube/Pile5"}) {
+        EXPECT_NE(w.world.GetStage().Find(copy), nullptr) << copy << ": beside the reference";
+    }
+    EXPECT_TRUE(w.world.Rt().GetLog().Contains("copies of Sticker cannot go inside it", LogLevel::Info));
+}
+
 }  // namespace

@@ -177,4 +177,23 @@ TEST(SelectionTest, ATapPicksTheNearestItemWithin200Units) {
     EXPECT_EQ(w.Heard("").back(), "wide");
 }
 
+// A palette whose reference item is the palette itself: a copy of it would hold every copy made before.
+const char* kPaletteAsItsOwnItem = R"(
+  {"name": "Strip", "rect": {"pos": [0, -200], "size": [1200, 100]}, "image": {},
+   "behaviours": [{"type": "PtdObject"}, {"type": "PtdSelection", "m_axis": 0, "m_limit": [-200, 200],
+     "m_reference": "Scene/Main/Strip", "m_spriteFolder": "sprites/logic/stickers",
+     "m_hasSelectedEv": true, "m_senderId": "strip"}]},)";
+
+TEST(SelectionTest, APaletteThatIsItsOwnReferenceMakesNoCopiesOfItself) {
+    LogicWorld w;
+    std::string error;
+    ASSERT_TRUE(w.Load(kPaletteAsItsOwnItem, &error)) << error;
+    PtdSelection& strip = *w.Comp<PtdSelection>("Strip");
+    ASSERT_EQ(strip.Items().size(), 1u) << "the reference alone";
+    EXPECT_EQ(strip.Items()[0].first, "mid");
+    EXPECT_TRUE(strip.GetNode().Children().empty()) << "no copy inside it";
+    EXPECT_TRUE(w.world.Rt().GetLog().Contains("selection on Strip has its own area as reference",
+                                               Vantry::Platform::LogLevel::Info));
+}
+
 }  // namespace
