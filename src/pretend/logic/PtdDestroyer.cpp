@@ -131,6 +131,8 @@ bool PtdDestroyer::Destruct(PtdObject* target, const DestroyerEv& destroyerEv) {
 
 void PtdDestroyer::OnTargetDestroyed(PtdObject& target, const DestroyerEv& destroyerEv) {
     target.HoldSavedPosition(std::nullopt);
+    // Destroyed is shrunk to nothing, as a load shows it, whatever tweens took it in.
+    target.GetNode().Rect().SetLocalScale({0, 0});
     target.SetInAction(false);
     target.SetDestroyed(true);
     if (PtdDestructionController* controller = Controller()) {

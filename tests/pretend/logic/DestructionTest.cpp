@@ -142,6 +142,19 @@ TEST_F(DestructionTest, ANegativeRespawnTimeIsNoWaitAndAMissingTweenIdDestroysAt
     EXPECT_EQ(Toy().Rect().LocalScale(), Vector2(1, 1));
 }
 
+TEST_F(DestructionTest, AToySwallowedWithoutAShrinkIsGoneFromSightAsAfterAReload) {
+    // Its destroy tweens name none it has: nothing shrinks it on the way in.
+    Load("", "[" + Eat(0, "no_such_tween") + "]", true);
+    DragTo("Toy", {210, -60}, kDt);
+    world.Step(2, kDt);
+    ASSERT_TRUE(Obj("Toy")->IsDestroyed());
+    EXPECT_EQ(Toy().Rect().LocalScale(), Vector2(0, 0)) << "not a whole toy the child can still take";
+    gc->Save();
+    Load("", "[" + Eat(0, "no_such_tween") + "]", true);
+    EXPECT_TRUE(Obj("Toy")->IsDestroyed());
+    EXPECT_EQ(Toy().Rect().LocalScale(), Vector2(0, 0));
+}
+
 TEST_F(DestructionTest, AToyFreedWhileSwallowedIsForgotten) {
     Load("");
     DragTo("Toy", {210, -60}, kDt);
@@ -156,7 +169,6 @@ TEST_F(DestructionTest, AToyFreedWhileSwallowedIsForgotten) {
 
 }  // namespace
 
-// Whether the toy can respawn.
 TEST_F(DestructionTest, AComponentARespawnSwitchedBackOnIsSavedOn) {
     // The toy's counter starts on, is switched off by an event, and the respawn switches it on again.
     const std::string more = R"(, {"type": "PtdRespawnable", "m_respawnTime": 0.5},
@@ -182,6 +194,7 @@ TEST_F(DestructionTest, AComponentARespawnSwitchedBackOnIsSavedOn) {
     EXPECT_TRUE(counterOn()) << "saved as the child last saw it";
 }
 
+// Whether the toy can respawn.
 class SavedDestructionTest : public DestructionTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(SavedDestructionTest, ASwallowedToyIsStillGoneAfterASaveAndALoadAndARespawnableOneComesBackHome) {
