@@ -172,7 +172,8 @@ BENCHMARK(BM_DurableWrite)->Unit(benchmark::kMicrosecond);
 // the benchmarks above can each meet a different disk. Here the save (or the durable write alone) and the
 // one write take turns, each timed alone, and the median of the ratios of the turns is printed at the end
 // with their quartiles. The disk's quick and slow spells last seconds, so the turns go on for long enough
-// to meet several of each: a fixed count of turns gave medians from 1.5 to 2.0 from run to run.
+// to meet several of each (by the clock on the wall: the flushes take little processor time); a fixed
+// count of turns gave medians from 1.5 to 2.0 from run to run.
 constexpr double kTurnSeconds = 10.0;
 std::vector<double> g_saveTurns;
 std::vector<double> g_durableTurns;
@@ -208,7 +209,7 @@ void BM_SaveAndOneWriteInTurns(benchmark::State& state) {
     InTurns(state, folder.path, g_saveTurns,
             [&](size_t turn, const std::string&) { return serializer.Save(data[turn], "ptddata.txt"); });
 }
-BENCHMARK(BM_SaveAndOneWriteInTurns)->Unit(benchmark::kMicrosecond)->MinTime(kTurnSeconds);
+BENCHMARK(BM_SaveAndOneWriteInTurns)->Unit(benchmark::kMicrosecond)->MinTime(kTurnSeconds)->UseRealTime();
 
 void BM_DurableAndOneWriteInTurns(benchmark::State& state) {
     Folder folder;
@@ -216,7 +217,7 @@ void BM_DurableAndOneWriteInTurns(benchmark::State& state) {
     InTurns(state, folder.path, g_durableTurns,
             [&](size_t, const std::string& bytes) { return DurableWrite(folder.path, file, bytes); });
 }
-BENCHMARK(BM_DurableAndOneWriteInTurns)->Unit(benchmark::kMicrosecond)->MinTime(kTurnSeconds);
+BENCHMARK(BM_DurableAndOneWriteInTurns)->Unit(benchmark::kMicrosecond)->MinTime(kTurnSeconds)->UseRealTime();
 
 void PrintTurns(std::vector<double>& ratios, const char* label) {
     if (!ratios.empty()) {
