@@ -144,6 +144,7 @@ void PtdGameController::StartSceneController(Core::ISceneStarter& sceneStarter) 
         }
         obj->OnLoad(std::move(data));
     }
+    m_loaded = true;
     for (size_t i = 0; i < m_objectOrder.size(); ++i) {
         m_objectOrder[i]->OnStartGame();
     }
@@ -267,7 +268,7 @@ void PtdGameController::Save() {
 }
 
 void PtdGameController::WriteSceneState() {
-    if (m_persister == nullptr) {
+    if (m_persister == nullptr || !m_loaded) {
         return;
     }
     m_persister->ClearSaveables();

@@ -97,6 +97,9 @@ private:
     // Set when a delivery went past the depth cap; every broadcast is dropped until the outermost delivery
     // has finished, so a loop of several answering components cannot multiply.
     bool m_overflowing = false;
+    // Set once every saveable object holds its record: a scene save before that would write the scene as the
+    // file placed it over what the file holds.
+    bool m_loaded = false;
     // A save asked for during a delivery, made when the outermost delivery has ended.
     Core::GamePersisters* m_saveAfterDelivery = nullptr;
     Platform::FreeListener m_freed;

@@ -110,3 +110,35 @@ TEST_F(GameControllerSaveTest, RefusedSceneSavesNothingAndStays) {
     system->OpenSceneConditions = nullptr;
     EXPECT_TRUE(system->CanOpenScene("anything"));
 }
+
+TEST_F(GameControllerSaveTest, ASaveAskedForWhileTheObjectsStartKeepsWhatWasSavedBefore) {
+    struct Case {
+        const char* why;
+        const char* answer;  // the component that answers an event sent while the objects initialise
+    };
+    const Case cases[] = {
+        {"a save record",
+         R"({"type": "PtdSaveRecord", "m_shouldSaveEvs": {"m_type": 1, "m_senderId": "herald", "m_eventId": "ev_init"}})"},
+        {"a way out", R"({"type": "PtdNavigatorScene", "m_navSceneEvs": [
+            {"m_type": 1, "m_senderId": "herald", "m_eventId": "ev_init", "m_sceneId": "runtime_roomb"}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string room = Scour::Testing::RuntimeScene(
+            std::string(R"({"name": "Answer", "behaviours": [{"type": "PtdObject"}, )") + c.answer + R"(]},
+              {"name": "Herald", "behaviours": [{"type": "PtdObject"},
+                {"type": "ComponentProbe", "m_tag": "herald", "m_initEv": {"m_senderId": "herald", "m_eventId": "ev_init"}}]},
+              {"name": "Cup", "rect": {"pos": [10, 20], "size": [40, 40]},
+               "behaviours": [{"type": "PtdObject", "m_isSaveable": true}]})",
+            c.why);
+        std::string error;
+        ASSERT_TRUE(world.LoadSceneText(room, &error)) << error;
+        Obj("Cup")->RootTransform().SetAnchoredPosition({33, 44});
+        Gc()->Save();
+        ASSERT_TRUE(world.LoadSceneText(room, &error)) << error;
+        EXPECT_EQ(Obj("Cup")->RootTransform().AnchoredPosition(), Vector2(33, 44));
+        EXPECT_NE(SaveText().find(R"({"id":"Cup","kv":[{"k":"x","v":"33"},{"k":"y","v":"44"})"),
+                  std::string::npos)
+            << "the file written while the objects started still holds the cup's place";
+    }
+}
