@@ -21,6 +21,11 @@ public:
     void Reinit() override {}
     void OnLoaded() override {}
 
+protected:
+    // The mark of the listeners this component adds to its object's gesture handler: its object drops them
+    // when the component's node is freed before the object's.
+    const void* ListenerOwner() const { return static_cast<const Platform::Behaviour*>(this); }
+
 private:
     std::string m_componentId;
     PtdObject* m_owner = nullptr;

@@ -245,6 +245,10 @@ void PtdObject::ForgetNode(const Node& node) {
         if (b == m_parent) {
             m_parent = nullptr;
         }
+        // A component of a plain node below the object goes without the object: its listeners go with it.
+        if (m_gestures) {
+            m_gestures->RemoveListenersOf(b);
+        }
         if (auto* tween = dynamic_cast<Tween::ITween*>(b)) {
             m_tweener->Remove(*tween);
         }

@@ -21,7 +21,7 @@ void PtdRenderer::InitComponent(Core::ISceneStarter& sceneStarter, IGameControll
     if (Owner() != nullptr) {
         UI::CGestureHandler& gestures = Owner()->InitGestureHandler();
         gestures.SetTappable();
-        gestures.OnTapListeners() += [this](Platform::Vector2 pos) { OnTap(pos); };
+        gestures.OnTapListeners().Add([this](Platform::Vector2 pos) { OnTap(pos); }, ListenerOwner());
     }
     if (m_reference != nullptr) {
         m_reference->SetActive(false);

@@ -38,6 +38,16 @@ void CGestureHandler::SetPressable() {
                                              [this](const PointerEventData& d) { OnPointerDown(d); });
 }
 
+void CGestureHandler::RemoveListenersOf(const void* owner) {
+    m_onTap.RemoveOwnedBy(owner);
+    m_onStartSwipe.RemoveOwnedBy(owner);
+    m_onSwiping.RemoveOwnedBy(owner);
+    m_onEndSwipe.RemoveOwnedBy(owner);
+    m_onStartPress.RemoveOwnedBy(owner);
+    m_onPressing.RemoveOwnedBy(owner);
+    m_onEndPress.RemoveOwnedBy(owner);
+}
+
 void CGestureHandler::UpdateHandler(float dt) {
     EndGesturesOfHiddenNode();
     if (!m_onDown) {

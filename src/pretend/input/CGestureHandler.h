@@ -49,6 +49,9 @@ public:
     void OnPointerUp(const Platform::PointerEventData& eventData);
     void OnPointerDown(const Platform::PointerEventData& eventData);
 
+    // Takes every listener marked with `owner` out of the seven lists.
+    void RemoveListenersOf(const void* owner);
+
     UI::OnTap& OnTapListeners() { return m_onTap; }
     UI::OnStartSwipe& OnStartSwipeListeners() { return m_onStartSwipe; }
     UI::OnSwiping& OnSwipingListeners() { return m_onSwiping; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -12,9 +13,15 @@ class CListeners {
 public:
     using Callback = std::function<void(Args...)>;
 
-    void Add(Callback callback) {
+    // `owner` marks the listener so that `RemoveOwnedBy` can take it out again when its owner goes.
+    void Add(Callback callback, const void* owner = nullptr) {
         if (callback) {
-            m_callbacks.push_back(std::move(callback));
+            m_callbacks.push_back({std::move(callback), owner});
+        }
+    }
+    void RemoveOwnedBy(const void* owner) {
+        if (owner != nullptr) {
+            std::erase_if(m_callbacks, [owner](const Entry& e) { return e.owner == owner; });
         }
     }
     CListeners& operator+=(Callback callback) {
@@ -29,13 +36,17 @@ public:
     void Invoke(Args... args) const {
         const size_t n = m_callbacks.size();
         for (size_t i = 0; i < n && i < m_callbacks.size(); ++i) {
-            auto callback = m_callbacks[i];
+            auto callback = m_callbacks[i].callback;
             callback(args...);
         }
     }
 
 private:
-    std::vector<Callback> m_callbacks;
+    struct Entry {
+        Callback callback;
+        const void* owner;
+    };
+    std::vector<Entry> m_callbacks;
 };
 
 }  // namespace Vantry::UI

@@ -28,9 +28,12 @@ void PtdDraggable::InitComponent(Core::ISceneStarter& sceneStarter, IGameControl
     m_dragTarget = &Owner()->GetNode();
     UI::CGestureHandler& gestures = Owner()->InitGestureHandler();
     gestures.SetDraggable();
-    gestures.OnStartSwipeListeners() += [this](const UI::SwipeEventData& ev) { OnStartSwipe(ev); };
-    gestures.OnSwipingListeners() += [this](const UI::SwipeEventData& ev) { OnSwiping(ev); };
-    gestures.OnEndSwipeListeners() += [this](const UI::SwipeEventData& ev) { OnEndSwipe(ev); };
+    gestures.OnStartSwipeListeners().Add([this](const UI::SwipeEventData& ev) { OnStartSwipe(ev); },
+                                         ListenerOwner());
+    gestures.OnSwipingListeners().Add([this](const UI::SwipeEventData& ev) { OnSwiping(ev); },
+                                      ListenerOwner());
+    gestures.OnEndSwipeListeners().Add([this](const UI::SwipeEventData& ev) { OnEndSwipe(ev); },
+                                       ListenerOwner());
 }
 
 bool PtdDraggable::CanStartDrag() const {

@@ -11,9 +11,9 @@ void PtdPressable::InitComponent(Core::ISceneStarter& sceneStarter, IGameControl
     if (Owner() != nullptr) {
         UI::CGestureHandler& gestures = Owner()->InitGestureHandler();
         gestures.SetPressable();
-        gestures.OnStartPressListeners() += [this] { OnStartPress(); };
-        gestures.OnPressingListeners() += [this](float dt) { OnPress(dt); };
-        gestures.OnEndPressListeners() += [this](float total) { OnReleasePress(total); };
+        gestures.OnStartPressListeners().Add([this] { OnStartPress(); }, ListenerOwner());
+        gestures.OnPressingListeners().Add([this](float dt) { OnPress(dt); }, ListenerOwner());
+        gestures.OnEndPressListeners().Add([this](float total) { OnReleasePress(total); }, ListenerOwner());
     }
     m_timer.emplace(m_duration);
 }

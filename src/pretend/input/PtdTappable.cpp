@@ -27,7 +27,7 @@ void PtdTappable::InitComponent(Core::ISceneStarter& sceneStarter, IGameControll
     if (Owner() != nullptr) {
         UI::CGestureHandler& gestures = Owner()->InitGestureHandler();
         gestures.SetTappable();
-        gestures.OnTapListeners() += [this](Platform::Vector2 pos) { OnTap(pos); };
+        gestures.OnTapListeners().Add([this](Platform::Vector2 pos) { OnTap(pos); }, ListenerOwner());
     }
     m_sfxManager = Audio::AudioSystem::SfxOf(sceneStarter.Engine());
 }

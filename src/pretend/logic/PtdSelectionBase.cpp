@@ -30,10 +30,13 @@ void PtdSelectionBase::InitComponent(Core::ISceneStarter& sceneStarter, IGameCon
         UI::CGestureHandler& gestures = Owner()->InitGestureHandler();
         gestures.SetTappable();
         gestures.SetDraggable();
-        gestures.OnTapListeners() += [this](Platform::Vector2 pos) { OnTap(pos); };
-        gestures.OnStartSwipeListeners() += [this](const UI::SwipeEventData& ev) { OnBeginScroll(ev); };
-        gestures.OnSwipingListeners() += [this](const UI::SwipeEventData& ev) { OnScroll(ev); };
-        gestures.OnEndSwipeListeners() += [this](const UI::SwipeEventData& ev) { OnEndScroll(ev); };
+        gestures.OnTapListeners().Add([this](Platform::Vector2 pos) { OnTap(pos); }, ListenerOwner());
+        gestures.OnStartSwipeListeners().Add([this](const UI::SwipeEventData& ev) { OnBeginScroll(ev); },
+                                             ListenerOwner());
+        gestures.OnSwipingListeners().Add([this](const UI::SwipeEventData& ev) { OnScroll(ev); },
+                                          ListenerOwner());
+        gestures.OnEndSwipeListeners().Add([this](const UI::SwipeEventData& ev) { OnEndScroll(ev); },
+                                           ListenerOwner());
     }
     BuildItems();
 }

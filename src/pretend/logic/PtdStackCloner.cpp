@@ -24,7 +24,8 @@ void PtdStackCloner::InitComponent(Core::ISceneStarter& sceneStarter, IGameContr
     if (Owner() != nullptr) {
         m_gestureHandler = &Owner()->InitGestureHandler();
         m_gestureHandler->SetTappable();
-        m_gestureHandler->OnTapListeners() += [this](Platform::Vector2 pos) { OnTap(pos); };
+        m_gestureHandler->OnTapListeners().Add([this](Platform::Vector2 pos) { OnTap(pos); },
+                                               ListenerOwner());
     }
     ClonePools::BuildPool(m_creamRef, m_creamContainer, m_maxItem, m_pools);
 }

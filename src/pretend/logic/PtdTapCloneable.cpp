@@ -16,7 +16,7 @@ void PtdTapCloneable::InitComponent(Core::ISceneStarter& sceneStarter, IGameCont
     if (Owner() != nullptr) {
         UI::CGestureHandler& gestures = Owner()->InitGestureHandler();
         gestures.SetTappable();
-        gestures.OnTapListeners() += [this](Platform::Vector2 pos) { OnTap(pos); };
+        gestures.OnTapListeners().Add([this](Platform::Vector2 pos) { OnTap(pos); }, ListenerOwner());
     }
     m_rectTransform = &GetNode();
     if (m_clonedArea == nullptr) {

@@ -254,3 +254,33 @@ TEST_F(DragMoveTest, AnObjectHiddenWhileHeldIsLetGoOnceAndCanBeTakenAgain) {
     Up(again + Vector2(60, 0));
     EXPECT_EQ(journal.With("ev_cup_down").size(), 2u);
 }
+
+TEST_F(DragMoveTest, TouchComponentsOnAPlainNodeThatIsFreedHearNoMoreTouchesAndTheRestStillDo) {
+    std::string error;
+    ASSERT_TRUE(world.LoadSceneText(Scour::Testing::DragScene(std::string(R"(
+      {"name": "Lamp", "rect": {"pos": [0, 200], "size": [100, 100]}, "image": {},
+       "behaviours": [{"type": "PtdObject"}, {"type": "PtdDraggable",
+         "m_hasEndEv": true, "m_endEv": {"m_eventId": "ev_lamp_down"}}],
+       "children": [
+         {"name": "Switch", "behaviours": [{"type": "PtdTappable", "m_tapData": [{"m_eventId": "ev_click"}]}]},
+         {"name": "Dimmer", "behaviours": [{"type": "PtdPressable",
+           "m_hasStartPressEv": true, "m_startPressEv": {"m_eventId": "ev_press"}}]}]},)") +
+                                                              Scour::Testing::kEar),
+                                    &error))
+        << error;
+    world.Step(1, kDt);
+    const Vector2 lamp = OnScreen({0, 200});
+    world.Tap(lamp);
+    ASSERT_EQ(journal.With("ev_click").size(), 1u);
+    ASSERT_EQ(journal.With("ev_press").size(), 1u);
+
+    world.GetStage().Free(world.GetStage().Find("Scene/Main/Lamp/Switch"));
+    world.GetStage().Free(world.GetStage().Find("Scene/Main/Lamp/Dimmer"));
+    world.Step(1, kDt);
+    world.Tap(lamp);
+    EXPECT_EQ(journal.With("ev_click").size(), 1u);
+    EXPECT_EQ(journal.With("ev_press").size(), 1u);
+    world.Drag(lamp, lamp + Vector2(80, 0), 4);
+    EXPECT_EQ(Pos("Lamp"), Vector2(80, 200));
+    EXPECT_EQ(journal.With("ev_lamp_down").size(), 1u);
+}
