@@ -253,18 +253,23 @@ TEST_F(GestureTest, AGestureWhoseNodeGoesInactiveEndsAtTheNextUpdateAndOnlyOnce)
     EXPECT_EQ(CountPrefix("up"), 1);
     EXPECT_EQ(CountPrefix("end"), 1);
 
-    // Shown again before the finger lifts, the release that follows ends nothing a second time.
+    // Shown again before the finger lifts, the release that follows ends nothing a second time, and the
+    // release of a swipe is no tap.
     log.clear();
     b.Down({640, 400});
+    world.Step();
+    b.Move({700, 400});
+    world.Step();
+    b.Move({730, 400});
     world.Step();
     owner->GetNode().SetActive(false);
     h->UpdateHandler(0.25f);
     owner->GetNode().SetActive(true);
     world.Step();
-    b.Up({640, 400});
+    b.Up({730, 400});
     world.Step();
-    EXPECT_EQ(CountPrefix("down"), 1);
-    EXPECT_EQ(CountPrefix("up"), 1);
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"down", "start 700,400", "swipe 730,400 d30,0", "up", "end 730,400"}));
 
     // The node works as before.
     log.clear();

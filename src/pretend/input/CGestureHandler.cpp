@@ -61,6 +61,11 @@ void CGestureHandler::UpdateHandler(float dt) {
 
 void CGestureHandler::OnTap(const PointerEventData& data) {
     // A release that ends a real swipe is not a tap.
+    if (m_cutSwipe && m_cutSwipe->pointerId == data.pointerId &&
+        m_cutSwipe->pressPosition == data.pressPosition) {
+        m_cutSwipe.reset();
+        return;
+    }
     if (m_isSwiping || m_onTap.IsEmpty()) {
         return;
     }
@@ -82,6 +87,9 @@ void CGestureHandler::EndGesturesOfHiddenNode() {
         last.pointerId = *m_swipePointer;
         last.position = m_lastSwipe.Pos;
         last.pressPosition = m_lastSwipe.PressPos;
+        if (m_isSwiping) {
+            m_cutSwipe = last;
+        }
         OnEndDrag(last);
     }
 }

@@ -78,6 +78,9 @@ private:
     std::optional<int> m_swipePointer;
     std::optional<int> m_pressPointer;
     SwipeEventData m_lastSwipe;
+    // A swipe ended because its node went inactive: the click of its release, should the node be back by
+    // then, is no tap either.
+    std::optional<Platform::PointerEventData> m_cutSwipe;
 
     UI::OnTap m_onTap;
     UI::OnStartSwipe m_onStartSwipe;
