@@ -92,6 +92,10 @@ void PtdScrollable::UpdateComponent(float dt) {
         FitLimitsToParent();
         m_scrollable->UpdateScroll(dt);
     }
+    // Ends a scroll whose strip went inactive under the finger, so that the next finger is heard.
+    if (m_gestureHandler) {
+        m_gestureHandler->UpdateHandler(dt);
+    }
 }
 
 void PtdScrollable::OnBeginScroll(const UI::SwipeEventData& /*ev*/) {

@@ -198,3 +198,25 @@ TEST(ScrollStripFit, WithoutTheFlagTheScenesLimitsStand) {
     EXPECT_EQ(scroll->m_limit, Vector2(-50, 50));
     EXPECT_EQ(scroll->Scroller()->Limit(), Vector2(-50, 50));
 }
+
+TEST_F(ScrollStripTest, AStripHiddenUnderAFingerScrollsForTheNextFingerOnceItIsBack) {
+    const Vector2 at = OnScreen({100, 200});
+    world.Backend().Down(at, 1);
+    world.Step(1, kDt);
+    for (const float x : {10.0f, 70.0f}) {
+        world.Backend().Move(at + Vector2(x, 0), 1);
+        world.Step(1, kDt);
+    }
+    ASSERT_EQ(Pos("Locker/Bars"), Vector2(60, 0));
+    // Hidden while that finger scrolls, and let go while hidden: the strip never hears it lift.
+    world.GetStage().Find("Scene/Main/Locker")->SetActive(false);
+    world.Step(1, kDt);
+    world.Backend().Up(at + Vector2(70, 0), 1);
+    world.Step(80, kDt);
+    world.GetStage().Find("Scene/Main/Locker")->SetActive(true);
+    world.Step(1, kDt);
+    const Vector2 before = Pos("Locker/Bars");
+    Swipe(at, {-100, 0}, false);
+    EXPECT_EQ(Pos("Locker/Bars"), before - Vector2(100, 0)) << "another finger scrolls it again";
+    Up(at + Vector2(-90, 0));
+}
